@@ -1,0 +1,29 @@
+#pragma once
+// The string table: every text the program shows, by section and key of the
+// language file, with the built-in English default of each.
+
+#include <QString>
+#include <array>
+
+struct StringKey {
+    const char* section;
+    const char* key;
+    const char* defaultText;
+};
+// The 76 keys of the eight string sections, in file order.
+extern const std::array<StringKey, 76> StringKeys;
+
+// The current text of SECTION/Key, e.g. Txt("MESSAGES", "Insert Coin").
+// An unknown key is a programming error (asserts; the empty text in release).
+QString Txt(const char* section, const char* key);
+
+// Fills the table from LANGUAGE/STRINGS/<LanguageFile>; defaults for whatever is missing.
+void LoadLanguage();
+// Back to the built-in defaults (program start; tests).
+void ResetLanguage();
+
+// The language name: the file name without its last four characters
+// ("ENGLISH.LNG" -> "ENGLISH"); empty for a name of fewer than five characters.
+QString LanguageName(const QString& languageFile);
+// Full path of a language file in LANGUAGE/STRINGS, letter case ignored.
+QString LanguageFilePath(const QString& languageFile);

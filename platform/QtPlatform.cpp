@@ -1,0 +1,132 @@
+#include "platform/QtPlatform.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QSettings>
+#include <QSoundEffect>
+#include <QTimer>
+#include <QUrl>
+
+namespace platform {
+
+QtPlatform::QtPlatform() = default;
+
+QtPlatform::~QtPlatform() { qDeleteAll(m_effects); }
+
+MsgAnswer QtPlatform::MessageBox(QWidget* owner, const QString& text, const QString& title,
+                                 MsgIcon icon, MsgButtons buttons) {
+    QMessageBox box(owner);
+    box.setWindowTitle(title);
+    box.setText(text);
+    switch (icon) {
+    case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MsgIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case MsgIcon::Error: box.setIcon(QMessageBox::Critical); break;
+    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+    }
+    QMessageBox::StandardButtons set;
+    QMessageBox::StandardButton escape = QMessageBox::NoButton;
+    switch (buttons) {
+    case MsgButtons::OK: set = QMessageBox::Ok; escape = QMessageBox::Ok; break;
+    case MsgButtons::OKCancel: set = QMessageBox::Ok | QMessageBox::Cancel; escape = QMessageBox::Cancel; break;
+    case MsgButtons::YesNo: set = QMessageBox::Yes | QMessageBox::No; escape = QMessageBox::No; break;
+    case MsgButtons::YesNoCancel:
+        set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        escape = QMessageBox::Cancel;
+        break;
+    }
+    box.setStandardButtons(set);
+    box.setEscapeButton(escape);
+    switch (box.exec()) {
+    case QMessageBox::Ok: return MsgAnswer::OK;
+    case QMessageBox::Yes: return MsgAnswer::Yes;
+    case QMessageBox::No: return MsgAnswer::No;
+    default: return buttons == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::Cancel;
+    }
+}
+
+QString QtPlatform::InputBox(QWidget* owner, const QString& prompt, const QString& title,
+                             const QString& suggested) {
+    bool ok = false;
+    QString answer = QInputDialog::getText(owner, title, prompt, QLineEdit::Normal, suggested, &ok);
+    return ok ? answer : QString();
+}
+
+std::optional<QString> QtPlatform::OpenFileDialog(QWidget* owner, const FileDialogOptions& o) {
+    QFileDialog dialog(owner, QString(), o.initialDir, o.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(o.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
+std::optional<QString> QtPlatform::SaveFileDialog(QWidget* owner, const FileDialogOptions& o) {
+    QFileDialog dialog(owner, QString(), o.initialDir, o.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The game asks its own overwrite question, after fixing the extension.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
+int QtPlatform::ShowModal(QDialog* dialog) { return dialog->exec(); }
+
+void QtPlatform::Pause(int ms) {
+    if (ms <= 0) return;
+    // Waiting in an event loop keeps the windows painted; the handlers that
+    // pause have set Busy, so the events that run meanwhile are ignored.
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void QtPlatform::DoEvents() { QCoreApplication::processEvents(); }
+
+QDateTime QtPlatform::Now() { return QDateTime::currentDateTime(); }
+
+void QtPlatform::PlayWave(const QString& path) {
+    if (!QFileInfo(path).isFile()) {
+        Beep();
+        return;
+    }
+    QSoundEffect*& effect = m_effects[path];
+    if (!effect) {
+        effect = new QSoundEffect;
+        effect->setSource(QUrl::fromLocalFile(path));
+    }
+    if (m_playing && m_playing != effect) m_playing->stop();
+    m_playing = effect;
+    effect->play();
+}
+
+void QtPlatform::Beep() { QApplication::beep(); }
+
+void QtPlatform::OpenDocument(QWidget*, const QString& path) {
+    if (QFileInfo(path).isFile()) QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+QString QtPlatform::ReadSetting(const QString& section, const QString& key,
+                                const QString& defaultValue) {
+    QSettings store(QStringLiteral("Quintalor"), QStringLiteral("Quintalor"));
+    const QVariant v = store.value(section + QLatin1Char('/') + key, defaultValue);
+    // A hand-edited value with an unquoted comma reads back as a list.
+    if (v.typeId() == QMetaType::QStringList) return v.toStringList().join(QLatin1Char(','));
+    return v.toString();
+}
+
+void QtPlatform::WriteSetting(const QString& section, const QString& key, const QString& value) {
+    QSettings store(QStringLiteral("Quintalor"), QStringLiteral("Quintalor"));
+    store.setValue(section + QLatin1Char('/') + key, value);
+}
+
+} // namespace platform

@@ -1,0 +1,43 @@
+#pragma once
+// The real desktop services, over Qt.
+
+#include "platform/Platform.h"
+
+#include <QHash>
+
+class QSoundEffect;
+
+namespace platform {
+
+class QtPlatform final : public Platform {
+public:
+    QtPlatform();
+    ~QtPlatform() override;
+
+    MsgAnswer MessageBox(QWidget* owner, const QString& text, const QString& title, MsgIcon icon,
+                         MsgButtons buttons) override;
+    QString InputBox(QWidget* owner, const QString& prompt, const QString& title,
+                     const QString& suggested) override;
+    std::optional<QString> OpenFileDialog(QWidget* owner, const FileDialogOptions&) override;
+    std::optional<QString> SaveFileDialog(QWidget* owner, const FileDialogOptions&) override;
+    int ShowModal(QDialog* dialog) override;
+
+    void Pause(int ms) override;
+    void DoEvents() override;
+    QDateTime Now() override;
+
+    void PlayWave(const QString& path) override;
+    void Beep() override;
+    void OpenDocument(QWidget* owner, const QString& path) override;
+
+    QString ReadSetting(const QString& section, const QString& key,
+                        const QString& defaultValue) override;
+    void WriteSetting(const QString& section, const QString& key, const QString& value) override;
+
+private:
+    // One effect per file, loaded once; the last one started is the one playing.
+    QHash<QString, QSoundEffect*> m_effects;
+    QSoundEffect* m_playing = nullptr;
+};
+
+} // namespace platform

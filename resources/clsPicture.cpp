@@ -1,0 +1,67 @@
+#include "resources/clsPicture.h"
+
+#include "resources/mdlPictures.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+clsPicture::clsPicture(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TranslucentBackground);
+    UpdateAccessibleName();
+}
+
+void clsPicture::SetPicture(int number) {
+    m_number = number;
+    m_pixmap = number ? LoadBitmap(number, devicePixelRatioF()) : QPixmap();
+    if (number) ++m_loads;
+    UpdateAccessibleName();
+    update();
+}
+
+void clsPicture::SetPixmap(const QPixmap& pixmap) {
+    m_number = 0;
+    m_pixmap = pixmap;
+    ++m_loads;
+    UpdateAccessibleName();
+    update();
+}
+
+void clsPicture::SetTakesMouse(bool takes) {
+    setAttribute(Qt::WA_TransparentForMouseEvents, !takes);
+}
+
+void clsPicture::SetAccessibleSuffix(const QString& suffix) {
+    m_suffix = suffix;
+    UpdateAccessibleName();
+}
+
+void clsPicture::UpdateAccessibleName() {
+    QString name = m_number ? BitmapDescription(m_number)
+                            : (m_pixmap.isNull() ? tr("empty") : tr("picture"));
+    if (!m_suffix.isEmpty()) name += QStringLiteral(", ") + m_suffix;
+    setAccessibleName(name);
+}
+
+void clsPicture::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (!m_pixmap.isNull()) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawPixmap(rect(), m_pixmap);
+    }
+    if (m_border) {
+        p.setPen(QColor(128, 128, 128));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void clsPicture::mousePressEvent(QMouseEvent* e) {
+    int button = 0;
+    switch (e->button()) {
+    case Qt::LeftButton: button = 1; break;
+    case Qt::RightButton: button = 2; break;
+    case Qt::MiddleButton: button = 4; break;
+    default: break;
+    }
+    emit mouseDown(button, e->modifiers());
+    e->accept();
+}

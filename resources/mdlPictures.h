@@ -1,0 +1,25 @@
+#pragma once
+// The picture store: every bitmap and icon of the program, drawn in code by
+// kind and number and cached per device pixel ratio.
+
+#include <QCursor>
+#include <QIcon>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+// Bitmaps: cards 1..54, buttons 80..95, themes 101..105, 111..115, 121..125,
+// 131..135, levels 201..212, characters 301..306, titles 401/402, credits
+// portraits 403..407, side picture 501, logo 502, splash 503.
+bool BitmapExists(int number);
+QSize BitmapSize(int number);  // in layout pixels; empty when it does not exist
+// dpr 0: the primary screen's device pixel ratio. A null pixmap when it does not exist.
+QPixmap LoadBitmap(int number, qreal dpr = 0);
+
+// Icons 1 and 101 (the program's icon) and 102 (the pointing hand).
+QIcon LoadIconPicture(int number);
+QCursor HandCursor();
+
+// What a screen reader says of a bitmap: "Ace of spades", "card back",
+// "BET button", ... Empty for 0 (nothing shown).
+QString BitmapDescription(int number);

@@ -1,0 +1,86 @@
+#include "rules/mdlCards.h"
+
+#include "rules/mdlGameState.h"
+
+namespace {
+uint64_t SplitMix64(uint64_t& x) {
+    uint64_t z = (x += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+} // namespace
+
+Card DescribeCard(int n) {
+    Card c;
+    c.Number = static_cast<int16_t>(n);
+    if (n >= 1 && n <= 52) {
+        c.Suit = static_cast<int16_t>((n - 1) / 13 + 1);
+        c.Face = static_cast<int16_t>((n - 1) % 13 + 1);
+        c.Color = c.Suit <= SuitDiamonds ? ColorRed : ColorBlack;
+    } else if (n == 53) {
+        c.Color = ColorRed;
+    } else if (n == 54) {
+        c.Color = ColorBlack;
+    }
+    c.Value = c.Face == 1 ? 14 : c.Face;
+    return c;
+}
+
+RandomSource::RandomSource() {
+    uint64_t x = 0x5175696E74616C6Full;
+    for (auto& s : m_state) s = SplitMix64(x);
+}
+
+void RandomSource::Reseed(uint32_t seed) {
+    // Fold the seed into the running state and stir once: the state never
+    // goes back to a function of the seed alone.
+    uint64_t x = seed ^ (static_cast<uint64_t>(seed) << 32) ^ 0xA0761D6478BD642Full;
+    for (auto& s : m_state) s ^= SplitMix64(x);
+    if ((m_state[0] | m_state[1] | m_state[2] | m_state[3]) == 0) m_state[0] = 1;
+    NextBits();
+}
+
+uint64_t RandomSource::NextBits() {
+    auto& s = m_state;
+    const uint64_t result = Rotl(s[1] * 5, 7) * 9;
+    const uint64_t t = s[1] << 17;
+    s[2] ^= s[0];
+    s[3] ^= s[1];
+    s[1] ^= s[2];
+    s[0] ^= s[3];
+    s[2] ^= t;
+    s[3] = Rotl(s[3], 45);
+    return result;
+}
+
+double RandomSource::Next() { return static_cast<double>(NextBits() >> 11) * 0x1.0p-53; }
+
+RandomSource& Rng() {
+    static RandomSource source;
+    return source;
+}
+
+std::function<QDateTime()> CardClock = [] { return QDateTime::currentDateTime(); };
+
+uint32_t ClockSeed(const QDateTime& t) {
+    const QTime time = t.time();
+    return static_cast<uint32_t>(t.date().day()) * static_cast<uint32_t>(time.hour()) *
+           static_cast<uint32_t>(time.minute()) * static_cast<uint32_t>(time.second());
+}
+
+void ResetDeck() {
+    for (Card& c : Deck) c.Dealt = 0;
+}
+
+int16_t DrawCard() {
+    for (;;) {
+        Rng().Reseed(ClockSeed(CardClock()));
+        const int n = static_cast<int>(Rng().Next() * 52 + 1);
+        if (Deck[n].Dealt) continue;
+        Deck[n] = DescribeCard(n);
+        Deck[n].Dealt = 1;
+        return static_cast<int16_t>(n);
+    }
+}

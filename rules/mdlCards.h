@@ -1,0 +1,48 @@
+#pragma once
+// The card record, the 55-slot deck and the clock-seeded draw.
+
+#include <QDateTime>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+struct Card {
+    int16_t Color = 0;  // 1 red, 2 black
+    int16_t Value = 0;  // ace-high: 2..14, 0 for a joker
+    int16_t Number = 0; // 1..54, also the picture number of the face
+    int16_t Dealt = 0;  // boolean
+    int16_t Suit = 0;   // 1 hearts, 2 diamonds, 3 clubs, 4 spades, 0 joker
+    int16_t Face = 0;   // 1 ace, 2..10, 11 jack, 12 queen, 13 king, 0 joker
+};
+
+enum : int16_t { SuitHearts = 1, SuitDiamonds = 2, SuitClubs = 3, SuitSpades = 4 };
+enum : int16_t { ColorRed = 1, ColorBlack = 2 };
+
+// The description of card number n (1..54), Dealt false.
+Card DescribeCard(int n);
+
+// The process-wide uniform source in [0, 1). Reseeding mixes the seed into
+// the running state, so the same seed twice still gives two different draws.
+class RandomSource {
+public:
+    RandomSource();
+    void Reseed(uint32_t seed);
+    double Next();  // uniform in [0, 1)
+    uint64_t NextBits();
+
+private:
+    std::array<uint64_t, 4> m_state;  // xoshiro256**
+};
+
+RandomSource& Rng();
+
+// Where DrawCard reads the local time; the table sets it to the platform's
+// clock, tests to a fixed or moving one.
+extern std::function<QDateTime()> CardClock;
+
+// The seed of one draw attempt: day * hour * minute * second.
+uint32_t ClockSeed(const QDateTime& t);
+
+void ResetDeck();
+// Draws one undealt card (1..52), fills its slot and marks it dealt.
+int16_t DrawCard();

@@ -1,0 +1,29 @@
+#pragma once
+// Profile files and a few window services.
+
+#include <QString>
+#include <cstdint>
+
+class QWidget;
+
+// The value of key in section of the profile file at path, or defaultValue
+// (its trailing blanks removed) when the file, section or key is missing.
+// At most 254 characters. Never fails, whatever the file holds.
+QString ReadIniString(const QString& section, const QString& key, const QString& defaultValue,
+                      const QString& path);
+// Sets key in section, creating file, section and key as needed; every other
+// line of the file stays byte for byte. Atomic: a crash leaves the old file
+// whole. Reports nothing; a value holding CR or LF is refused.
+void WriteIniString(const QString& section, const QString& key, const QString& value,
+                    const QString& path);
+
+// Selects the first entry of a QComboBox or QListWidget whose text begins
+// with text (case ignored). Returns the index selected, or -1 (selection
+// unchanged) when none begins with it or control is neither kind.
+int16_t SelectListItem(QWidget* control, const QString& text);
+
+// Keeps window above all others (true) or releases it (false).
+bool SetTopMost(QWidget* window, bool topMost);
+
+// Opens path with the desktop's program for it; reports nothing.
+void OpenDocument(QWidget* owner, const QString& path);
