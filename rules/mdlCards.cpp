@@ -55,7 +55,13 @@ uint64_t RandomSource::NextBits() {
     return result;
 }
 
-double RandomSource::Next() { return static_cast<double>(NextBits() >> 11) * 0x1.0p-53; }
+double RandomSource::Next() {
+    const double bits = static_cast<double>(NextBits() >> 11) * 0x1.0p-53;
+    if (scripted.empty()) return bits;
+    const double v = scripted.front();
+    scripted.pop_front();
+    return v;
+}
 
 RandomSource& Rng() {
     static RandomSource source;

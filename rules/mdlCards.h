@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 
 struct Card {
@@ -30,9 +31,16 @@ public:
     double Next();  // uniform in [0, 1)
     uint64_t NextBits();
 
+    // Tests lay out a known deck: while scripted values remain, Next returns
+    // them in order (reseeding still stirs the state underneath).
+    std::deque<double> scripted;
+
 private:
     std::array<uint64_t, 4> m_state;  // xoshiro256**
 };
+
+// The scripted value that makes DrawCard pick card number n.
+inline double ValueForCard(int n) { return (n - 0.5) / 52.0; }
 
 RandomSource& Rng();
 
