@@ -4,25 +4,27 @@
 #include <stdexcept>
 
 namespace {
-int64_t checked(bool overflowed, int64_t v) {
+void ThrowIf(bool overflowed) {
     if (overflowed) throw std::overflow_error("currency overflow");
-    return v;
 }
 } // namespace
 
 Currency Currency::operator+(Currency o) const {
     int64_t r;
-    return Currency(checked(__builtin_add_overflow(m_raw, o.m_raw, &r), r));
+    ThrowIf(__builtin_add_overflow(m_raw, o.m_raw, &r));
+    return Currency(r);
 }
 
 Currency Currency::operator-(Currency o) const {
     int64_t r;
-    return Currency(checked(__builtin_sub_overflow(m_raw, o.m_raw, &r), r));
+    ThrowIf(__builtin_sub_overflow(m_raw, o.m_raw, &r));
+    return Currency(r);
 }
 
 Currency Currency::operator*(int64_t k) const {
     int64_t r;
-    return Currency(checked(__builtin_mul_overflow(m_raw, k, &r), r));
+    ThrowIf(__builtin_mul_overflow(m_raw, k, &r));
+    return Currency(r);
 }
 
 int64_t Currency::RoundedAwayFromZero() const {
