@@ -1,0 +1,54 @@
+#include "media/frmSplashScreen.h"
+
+#include "media/mdlCopyright.h"
+#include "resources/clsPicture.h"
+#include "storage/mdlAPI.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QScreen>
+
+frmSplashScreen::frmSplashScreen(QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Window);
+    setFixedSize(Width, Height);
+
+    imgSplash = new clsPicture(this);
+    imgSplash->setGeometry(0, 0, Width, Height);
+    imgSplash->SetTakesMouse(false);
+
+    lblCopyright = new QLabel(this);
+    lblCopyright->setAttribute(Qt::WA_TranslucentBackground);
+    lblCopyright->setForegroundRole(QPalette::WindowText);
+    lblCopyright->move(96, 220);
+
+    CentreOnScreen();
+}
+
+void frmSplashScreen::InitForm() {
+    SetTopMost(this, true);
+    SetCaptions();
+    imgSplash->SetPicture(503);
+}
+
+void frmSplashScreen::SetCaptions() {
+    lblCopyright->setText(CopyrightLine());
+    lblCopyright->adjustSize();
+}
+
+void frmSplashScreen::CentreOnScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    QRect place(QPoint(0, 0), size());
+    place.moveCenter(screen->availableGeometry().center());
+    move(place.topLeft());
+}
+
+void frmSplashScreen::resizeEvent(QResizeEvent* event) {
+    // The window manager may still try; the picture is drawn for this size only.
+    if (event->size() != QSize(Width, Height)) resize(Width, Height);
+    QWidget::resizeEvent(event);
+}
