@@ -1,0 +1,130 @@
+#include "language/frmTranslator.h"
+
+#include "language/mdlLanguage.h"
+#include "resources/clsPicture.h"
+#include "resources/mdlPictures.h"
+#include "storage/ProgramPath.h"
+#include "storage/mdlAPI.h"
+
+#include <QFileInfo>
+#include <QFrame>
+#include <QImageReader>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QLabel* MakeLabel(QWidget* parent, int left, int top, bool bold, bool underline) {
+    auto* label = new QLabel(parent);
+    QFont f = label->font();
+    f.setBold(bold);
+    f.setUnderline(underline);
+    label->setFont(f);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->move(left, top);
+    return label;
+}
+
+QFrame* MakeLine(QWidget* parent, int top, const QColor& colour) {
+    auto* line = new QFrame(parent);
+    line->setGeometry(0, top, 313, 1);
+    line->setAutoFillBackground(true);
+    QPalette p = line->palette();
+    p.setColor(QPalette::Window, colour);
+    line->setPalette(p);
+    return line;
+}
+
+void SetLabelText(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->adjustSize();
+}
+
+} // namespace
+
+frmTranslator::frmTranslator(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    QFont tahoma(QStringLiteral("Tahoma"));
+    tahoma.setPointSizeF(8.25);
+    setFont(tahoma);
+    setFixedSize(313, 185);
+
+    lblWindowTitle = new QLabel(this);
+    lblWindowTitle->setGeometry(8, 4, 297, 13);
+    lblWindowTitle->setAlignment(Qt::AlignCenter);
+    lblWindowTitle->setAutoFillBackground(true);
+    QPalette titlePalette = lblWindowTitle->palette();
+    titlePalette.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
+    titlePalette.setColor(QPalette::WindowText, Qt::white);
+    lblWindowTitle->setPalette(titlePalette);
+
+    imgAuthor = new clsPicture(this);
+    imgAuthor->setGeometry(8, 28, 101, 101);
+
+    lblNfoName = MakeLabel(this, 124, 28, false, true);
+    lblName = MakeLabel(this, 124, 44, true, false);
+    lblNfoLanguage = MakeLabel(this, 124, 64, false, true);
+    lblLanguage = MakeLabel(this, 124, 80, true, false);
+    lblNfoLastUpdate = MakeLabel(this, 124, 100, false, true);
+    lblLastUpdate = MakeLabel(this, 124, 116, true, false);
+
+    linSeparatorGray = MakeLine(this, 140, QColor(0x80, 0x80, 0x80));
+    linSeparatorWhite = MakeLine(this, 141, Qt::white);
+
+    cmdOK = new QPushButton(this);
+    cmdOK->setGeometry(232, 152, 73, 25);
+    cmdOK->setDefault(true);
+    // Enter reaches the default button; Esc rejects the dialog, which closes it too.
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void frmTranslator::InitForm(const QString& sArgLanguageFile) {
+    sLanguageFile = sArgLanguageFile;
+    setWindowIcon(LoadIconPicture(101));
+    SetCaptions();
+    const QString name = LanguageName(sLanguageFile);
+    ShowAuthorPicture(name);
+    ShowHeader(name);
+}
+
+void frmTranslator::SetCaptions() {
+    const QString title = Txt("ABOUT", "Translator");
+    setWindowTitle(title);
+    lblWindowTitle->setText(title);
+    SetLabelText(lblNfoName, Txt("ABOUT", "Name"));
+    SetLabelText(lblNfoLanguage, Txt("OPTIONS", "Language"));
+    SetLabelText(lblNfoLastUpdate, Txt("ABOUT", "Last Update"));
+    cmdOK->setText(Txt("BUTTONS", "OK"));
+}
+
+void frmTranslator::ShowAuthorPicture(const QString& languageName) {
+    imgAuthor->Clear();
+    // Without a language name the path would point into LANGUAGE/HELP itself.
+    if (languageName.isEmpty()) return;
+    const QString path =
+        ResolveProgramPath(QStringLiteral("LANGUAGE/HELP/") + languageName + "/AUTHOR.JPG");
+    if (!QFileInfo(path).isFile()) return;
+    QImageReader reader(path);
+    const QImage image = reader.read();
+    // A file that is no picture leaves the field empty, like a missing one.
+    if (!image.isNull()) imgAuthor->SetPixmap(QPixmap::fromImage(image));
+}
+
+void frmTranslator::ShowHeader(const QString& languageName) {
+    QString author, language, version = QStringLiteral("1.0"), lastUpdate;
+    // A name too short to have a language name describes no file: the card
+    // shows the entries of a file without HEADER.
+    if (!languageName.isEmpty()) {
+        const QString path = LanguageFilePath(sLanguageFile);
+        const QString header = QStringLiteral("HEADER");
+        author = ReadIniString(header, QStringLiteral("Author"), QString(), path);
+        language = ReadIniString(header, QStringLiteral("Language"), QString(), path);
+        version = ReadIniString(header, QStringLiteral("Version"), version, path);
+        lastUpdate = ReadIniString(header, QStringLiteral("Last Update"), QString(), path);
+    }
+    SetLabelText(lblName, author);
+    SetLabelText(lblLanguage, language + " (v" + version + ")");
+    SetLabelText(lblLastUpdate, lastUpdate);
+}

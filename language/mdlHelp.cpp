@@ -1,0 +1,14 @@
+#include "language/mdlHelp.h"
+
+#include "language/mdlLanguage.h"
+#include "rules/mdlGameState.h"
+#include "storage/ProgramPath.h"
+#include "storage/mdlAPI.h"
+
+void ShowHelp(QWidget* owner) {
+    const QString name = LanguageName(LanguageFile);
+    // No language name, no help folder to open.
+    if (name.isEmpty()) return;
+    OpenDocument(owner,
+                 ResolveProgramPath(QStringLiteral("LANGUAGE/HELP/") + name + "/INDEX.HTML"));
+}

@@ -1,0 +1,138 @@
+#include "language/mdlLanguage.h"
+
+#include "rules/mdlGameState.h"
+#include "storage/ProgramPath.h"
+#include "storage/mdlAPI.h"
+
+#include <cstring>
+
+const std::array<StringKey, 76> StringKeys = {{
+    {"SCORE TABLE", "Quintalor", "Quintalor"},
+    {"SCORE TABLE", "Straight Flush", "Straight Flush"},
+    {"SCORE TABLE", "Four of a Kind", "Four of a Kind"},
+    {"SCORE TABLE", "Full House", "Full House"},
+    {"SCORE TABLE", "Flush", "Flush"},
+    {"SCORE TABLE", "Straight", "Straight"},
+    {"SCORE TABLE", "Three of a Kind", "Three of a Kind"},
+    {"SCORE TABLE", "Two Pair", "Two Pair"},
+
+    {"MENU", "New", "New"},
+    {"MENU", "Open", "Open"},
+    {"MENU", "Save", "Save"},
+    {"MENU", "Options", "Options"},
+    {"MENU", "Help", "Help"},
+    {"MENU", "Scores", "Scores"},
+    {"MENU", "Top Ten", "Top Ten"},
+    {"MENU", "About", "About"},
+    {"MENU", "Quit", "Quit"},
+
+    {"MESSAGES", "Insert Coin", "Insert Coin..."},
+    {"MESSAGES", "Place Bet", "Place your Bet..."},
+    {"MESSAGES", "Hold Cards", "Hold your cards, please..."},
+    {"MESSAGES", "Current Hand", "Current Hand :"},
+    {"MESSAGES", "You Win", "!!! You Win !!!"},
+    {"MESSAGES", "You Lose", "You Lose!"},
+    {"MESSAGES", "No Credit", "No more Credit!"},
+    {"MESSAGES", "Raise or Take", "You can RAISE or TAKE..."},
+    {"MESSAGES", "Take", "TAKE your Hand, please..."},
+    {"MESSAGES", "Hi or Low", "Select HIGHER or LOWER..."},
+    {"MESSAGES", "Higher", "!!! HIGHER !!!"},
+    {"MESSAGES", "Lower", "!!! LOWER !!!"},
+    {"MESSAGES", "Red or Black", "Select RED or BLACK..."},
+    {"MESSAGES", "Red", "!!! RED !!!"},
+    {"MESSAGES", "Black", "!!! BLACK !!!"},
+
+    {"OPTIONS", "Game Settings", "Game Settings"},
+    {"OPTIONS", "Layout", "Layout"},
+    {"OPTIONS", "Securities", "Securities"},
+    {"OPTIONS", "Start Credit", "Start Credit"},
+    {"OPTIONS", "User Defined", "User Defined"},
+    {"OPTIONS", "Max Bet", "Max Bet"},
+    {"OPTIONS", "Max Raise", "Max Raise"},
+    {"OPTIONS", "Raise Mode", "Raise Mode"},
+    {"OPTIONS", "Hi or Lo", "HIGHER/LOWER"},
+    {"OPTIONS", "Red or Black", "RED/BLACK"},
+    {"OPTIONS", "Music Mode", "Music Mode"},
+    {"OPTIONS", "None", "None"},
+    {"OPTIONS", "CD Music", "CD Music"},
+    {"OPTIONS", "Midi Music", "Midi Music"},
+    {"OPTIONS", "Sound FX Mode", "Sound FX Mode"},
+    {"OPTIONS", "Language", "Language"},
+    {"OPTIONS", "Theme", "Theme"},
+    {"OPTIONS", "Password", "Password"},
+    {"OPTIONS", "Confirm", "Confirm"},
+    {"OPTIONS", "Apply Password", "Apply Password on..."},
+    {"OPTIONS", "Start End", "Start End"},
+    {"OPTIONS", "New Game", "New Game"},
+    {"OPTIONS", "Save Game", "Save Game"},
+    {"OPTIONS", "Other", "Other"},
+
+    {"BUTTONS", "OK", "OK"},
+    {"BUTTONS", "Cancel", "Cancel"},
+    {"BUTTONS", "License", "License"},
+
+    {"DIALOGS", "Overwrite", "File exists! Overwrite?"},
+    {"DIALOGS", "Password Needed", "Insert password for access, please..."},
+    {"DIALOGS", "Restart Needed", "Quintalor needs to be restarted!"},
+    {"DIALOGS", "Restart Now", "Restart the application now?"},
+    {"DIALOGS", "Wrong Password", "Wrong Password!"},
+    {"DIALOGS", "Confirm Password", "Can't save! Confirm Password, please..."},
+    {"DIALOGS", "Quit Hand", "Are you sure you want to Quit current hand?"},
+    {"DIALOGS", "Exit Game", "Are you sure you want to Exit game?"},
+    {"DIALOGS", "Define Start Credit", "Define Start Credit, please..."},
+    {"DIALOGS", "Name Request", "Insert your name, you are in the position number"},
+
+    {"ERRORS", "Corrupted File", "Cannot open file: it does not appear a valid Quintalor Game file!"},
+    {"ERRORS", "Not Yet Implemented", "Feature not yet implemented!"},
+
+    {"ABOUT", "System 32", "For 32 bit Windows systems"},
+    {"ABOUT", "Version", "Version"},
+    {"ABOUT", "Translator", "Translator"},
+    {"ABOUT", "Name", "Name"},
+    {"ABOUT", "Last Update", "Last Update"},
+}};
+
+namespace {
+
+std::array<QString, StringKeys.size()> MakeDefaults() {
+    std::array<QString, StringKeys.size()> texts;
+    for (size_t i = 0; i < StringKeys.size(); ++i)
+        texts[i] = QString::fromUtf8(StringKeys[i].defaultText);
+    return texts;
+}
+
+std::array<QString, StringKeys.size()> Texts = MakeDefaults();
+
+} // namespace
+
+QString Txt(const char* section, const char* key) {
+    for (size_t i = 0; i < StringKeys.size(); ++i) {
+        if (std::strcmp(StringKeys[i].key, key) == 0 &&
+            std::strcmp(StringKeys[i].section, section) == 0)
+            return Texts[i];
+    }
+    Q_ASSERT_X(false, "Txt", "unknown string key");
+    return QString();
+}
+
+void LoadLanguage() {
+    // The empty LanguageFile names the STRINGS folder itself, which reads as a
+    // missing file: every text takes its default.
+    const QString path = LanguageFilePath(LanguageFile);
+    for (size_t i = 0; i < StringKeys.size(); ++i) {
+        const StringKey& k = StringKeys[i];
+        Texts[i] = ReadIniString(QString::fromUtf8(k.section), QString::fromUtf8(k.key),
+                                 QString::fromUtf8(k.defaultText), path);
+    }
+}
+
+void ResetLanguage() { Texts = MakeDefaults(); }
+
+QString LanguageName(const QString& languageFile) {
+    if (languageFile.size() < 5) return QString();
+    return languageFile.left(languageFile.size() - 4);
+}
+
+QString LanguageFilePath(const QString& languageFile) {
+    return ResolveProgramPath(QStringLiteral("LANGUAGE/STRINGS/") + languageFile);
+}
