@@ -1,0 +1,81 @@
+#include "storage/mdlSavedGame.h"
+
+#include "platform/Platform.h"
+#include "rules/Int16.h"
+#include "storage/AnsiCodePage.h"
+#include "storage/mdlAPI.h"
+#include "storage/mdlDeCrypt.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace {
+
+// The hex text of the plain key names "Credit", "Date", "Time", "Author", "Signature".
+const QString CreditKey = QStringLiteral("437265646974");
+const QString DateKey = QStringLiteral("44617465");
+const QString TimeKey = QStringLiteral("54696D65");
+const QString AuthorKey = QStringLiteral("417574686F72");
+const QString SignatureKey = QStringLiteral("5369676E6174757265");
+
+// The locale's long time format (with seconds) without its time zone.
+QString TimeText(const QLocale& locale, QTime time) {
+    static const QRegularExpression zone(QStringLiteral("\\s*\\bt+\\b"));
+    return locale.toString(time, locale.timeFormat(QLocale::LongFormat).remove(zone).trimmed());
+}
+
+} // namespace
+
+QString ComputeSignature(const QStringList& storedValues) {
+    int16_t sum = 0;
+    for (const QString& value : storedValues)
+        for (QChar c : value) sum = Add16(sum, AnsiCode(c));
+    return QString::number(sum, 16).toUpper();
+}
+
+void WriteGameFile(const QString& path, Currency credit) {
+    const QDateTime now = platform::Platform::Current().Now();
+    const QLocale locale;
+    // The loader reads a point as the decimal sign, so the credit never takes
+    // the locale's decimal comma.
+    const QStringList values{
+        TextToHex(credit.ToPlainText()),
+        TextToHex(locale.toString(now.date(), QLocale::ShortFormat)),
+        TextToHex(TimeText(locale, now.time())),
+        TextToHex(MakerText()),
+    };
+    const QString signature = ComputeSignature(values);
+
+    WriteIniString(SavedGameSection, CreditKey, values[0], path);
+    WriteIniString(SavedGameSection, DateKey, values[1], path);
+    WriteIniString(SavedGameSection, TimeKey, values[2], path);
+    WriteIniString(SavedGameSection, AuthorKey, values[3], path);
+    WriteIniString(SavedGameSection, SignatureKey, signature, path);
+}
+
+SavedGameCheck ReadGameFile(const QString& path) {
+    const QString zero = QStringLiteral("0");
+    const QStringList values{
+        ReadIniString(SavedGameSection, CreditKey, zero, path),
+        ReadIniString(SavedGameSection, DateKey, zero, path),
+        ReadIniString(SavedGameSection, TimeKey, zero, path),
+        ReadIniString(SavedGameSection, AuthorKey, zero, path),
+    };
+    const QString stored = ReadIniString(SavedGameSection, SignatureKey, zero, path);
+
+    SavedGameCheck check;
+    try {
+        if (ComputeSignature(values) != stored) return check;
+    } catch (const Overflow16&) {
+        check.status = SavedGameCheck::Unusable;
+        return check;
+    }
+    const auto credit = Currency::ParseLeading(HexToText(values[0]));
+    if (!credit) {
+        check.status = SavedGameCheck::Unusable;
+        return check;
+    }
+    check.status = SavedGameCheck::Valid;
+    check.credit = *credit;
+    return check;
+}

@@ -1,0 +1,99 @@
+#include "storage/mdlVideoPoker.h"
+
+#include "language/mdlLanguage.h"
+#include "platform/Platform.h"
+#include "rules/mdlGameState.h"
+#include "storage/ProgramPath.h"
+#include "storage/mdlAPI.h"
+#include "storage/mdlDeCrypt.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+namespace {
+
+bool CanWriteIn(const QString& folder, const QString& file) {
+    const QFileInfo dir(folder);
+    if (!dir.isDir() || !dir.isWritable()) return false;
+    // The atomic write replaces the file, but a read-only file is kept as
+    // its owner asked.
+    const QFileInfo existing(file);
+    return !existing.exists() || existing.isWritable();
+}
+
+void CreateTopTenFileAt(const QString& path) {
+    if (QFileInfo::exists(path)) return;
+    const QString zero = TextToHex(QStringLiteral("0"));
+    const QString maker = TextToHex(MakerText());
+    for (int n = 1; n <= TopTenRows; ++n) {
+        WriteIniString(TopTenSection, TopTenScoreKey(n), zero, path);
+        WriteIniString(TopTenSection, TopTenNameKey(n), maker, path);
+    }
+}
+
+} // namespace
+
+QString TopTenScoreKey(int row) { return TextToHex(QStringLiteral("SCORE %1").arg(row)); }
+QString TopTenNameKey(int row) { return TextToHex(QStringLiteral("NAME %1").arg(row)); }
+
+std::optional<Currency> TopTenScoreValue(const QString& decoded) {
+    static const QRegularExpression number(
+        QStringLiteral("^[ \\t]*[-+]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)[ \\t]*$"));
+    if (!number.match(decoded).hasMatch()) return std::nullopt;
+    return Currency::ParseLeading(decoded);
+}
+
+QString TopTenPath() {
+    const QString folder = platform::ProgramFolder();
+    const QString programFile = ResolvePathNoCase(folder, TopTenFileName);
+    if (CanWriteIn(folder, programFile)) return programFile;
+
+    // A system-wide install: scores go to the player's own data folder.
+    const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (userFolder.isEmpty() || !QDir().mkpath(userFolder)) return programFile;
+    const QString userFile = QDir(userFolder).filePath(TopTenFileName);
+    if (!QFileInfo::exists(userFile) && QFileInfo(programFile).isFile()) {
+        // Scores kept beside the program before it became read-only stay.
+        if (QFile::copy(programFile, userFile))
+            QFile::setPermissions(userFile, QFile::permissions(userFile) | QFile::ReadOwner |
+                                                QFile::WriteOwner);
+    }
+    return userFile;
+}
+
+void CreateTopTenFile() { CreateTopTenFileAt(TopTenPath()); }
+
+void CheckTopTen(QWidget* owner) {
+    if (BestCredit.IsZero()) return;
+    const QString path = TopTenPath();
+    CreateTopTenFileAt(path);
+
+    const QString zero = TextToHex(QStringLiteral("0"));
+    int position = 0;
+    for (int n = 1; n <= TopTenRows && position == 0; ++n) {
+        const QString stored = ReadIniString(TopTenSection, TopTenScoreKey(n), zero, path);
+        // A score that is no number ranks as 0, so any real score passes it.
+        const Currency score = TopTenScoreValue(HexToText(stored)).value_or(Currency());
+        if (score <= BestCredit) position = n;
+    }
+    if (position == 0) return;
+
+    QString name = platform::Platform::Current().InputBox(
+        owner, Txt("DIALOGS", "Name Request") + QLatin1Char(' ') + QString::number(position),
+        AppTitle, MakerText());
+    if (name.isEmpty()) name = MakerText();
+    name.truncate(TopTenNameLength);
+
+    for (int r = TopTenRows; r > position; --r) {
+        const QString score = ReadIniString(TopTenSection, TopTenScoreKey(r - 1), zero, path);
+        const QString rowName = ReadIniString(TopTenSection, TopTenNameKey(r - 1), QString(), path);
+        WriteIniString(TopTenSection, TopTenScoreKey(r), score, path);
+        WriteIniString(TopTenSection, TopTenNameKey(r), rowName, path);
+    }
+    WriteIniString(TopTenSection, TopTenScoreKey(position), TextToHex(BestCredit.ToPlainText()),
+                   path);
+    WriteIniString(TopTenSection, TopTenNameKey(position), TextToHex(name), path);
+}
