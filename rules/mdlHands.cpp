@@ -4,45 +4,61 @@
 #include "rules/mdlGameState.h"
 
 #include <algorithm>
+#include <bit>
 
+namespace {
+constexpr unsigned FaceBit(int face) { return 1u << face; }
+constexpr unsigned AceHighStraight =
+    FaceBit(1) | FaceBit(10) | FaceBit(11) | FaceBit(12) | FaceBit(13);
+// Bit 0 of each four-bit count: a count of 3 is the only one (of at most 5
+// cards) with its two low bits set; a count of 4 the only one with bit 2.
+constexpr uint64_t LowBitOfEachCount = 0x1111111111111111ull;
+constexpr uint64_t FourBitOfEachCount = 0x4444444444444444ull;
+} // namespace
+
+// The same categories as counting suits and faces card by card, but in one
+// pass of bit sets: the count of distinct faces separates the shapes (5: no
+// pair, 4: one pair, 3: two pair or trips, 2: full house or quads), and a
+// straight is five distinct faces in a row, the ace low or high.
 int16_t EvaluateCards(const Card* five) {
-    int suits[5] = {};
-    int faces[14] = {};
-    int lowFace = 13, highFace = 1, lowValue = 14, highValue = 1;
+    unsigned faces = 0;        // bit f set: face f present
+    uint64_t faceCounts = 0;   // four bits per face: how many of it
+    bool oneSuit = true;
     for (int i = 0; i < 5; ++i) {
-        const Card& c = five[i];
-        if (c.Suit >= 1 && c.Suit <= 4) ++suits[c.Suit];
-        if (c.Face >= 1 && c.Face <= 13) ++faces[c.Face];
-        lowFace = std::min<int>(lowFace, c.Face);
-        highFace = std::max<int>(highFace, c.Face);
-        lowValue = std::min<int>(lowValue, c.Value);
-        highValue = std::max<int>(highValue, c.Value);
+        const int face = five[i].Face, suit = five[i].Suit;
+        // An empty slot or a joker is no playing card; such a hand pays nothing.
+        if (face < 1 || face > 13 || suit < 1 || suit > 4) return HandNone;
+        faces |= FaceBit(face);
+        faceCounts += uint64_t{1} << (4 * face);
+        oneSuit = oneSuit && suit == five[0].Suit;
     }
-    const bool flush = suits[1] == 5 || suits[2] == 5 || suits[3] == 5 || suits[4] == 5;
-    int pairs = 0, trips = 0, quads = 0;
-    for (int f = 1; f <= 13; ++f) {
-        pairs += faces[f] == 2;
-        trips += faces[f] == 3;
-        quads += faces[f] == 4;
+    switch (std::popcount(faces)) {
+    case 5: {
+        const bool straight = (faces >> std::countr_zero(faces)) == 0x1F || faces == AceHighStraight;
+        if (straight && oneSuit)
+            // Holding a king (9 to king, 10 to ace) or an ace (ace to 5, 10 to ace).
+            return (faces & (FaceBit(13) | FaceBit(1))) ? HandTopStraightFlush : HandStraightFlush;
+        if (oneSuit) return HandFlush;
+        if (straight) return HandStraight;
+        return HandNone;
     }
-    const bool straight = pairs == 0 && trips == 0 && quads == 0 &&
-                          (highFace - lowFace == 4 || highValue - lowValue == 4);
-    if (straight && flush) {
-        if (highFace == 13 || highValue == 14) return HandTopStraightFlush;
-        return HandStraightFlush;
+    case 4:
+        return HandNone;  // one pair
+    case 3:
+        return (faceCounts & (faceCounts >> 1) & LowBitOfEachCount) ? HandThreeOfAKind
+                                                                    : HandTwoPair;
+    case 2:
+        return (faceCounts & FourBitOfEachCount) ? HandFourOfAKind : HandFullHouse;
+    default:
+        return HandNone;  // five of one face: not five real cards
     }
-    if (quads >= 1) return HandFourOfAKind;
-    if (pairs >= 1 && trips >= 1) return HandFullHouse;
-    if (flush) return HandFlush;
-    if (straight) return HandStraight;
-    if (trips >= 1) return HandThreeOfAKind;
-    if (pairs == 2) return HandTwoPair;
-    return HandNone;
 }
 
 int16_t EvaluateHand() { return EvaluateCards(Hand.data()); }
 
 void UpdatePayouts() {
+    // A bet above 65 (only from a store edited by hand) would overflow the
+    // top payout; it pays as 65.
     const int16_t bet = std::clamp<int16_t>(Bet, 0, MaxPayableBet);
     Payout[0] = 0;
     for (int c = 1; c <= 8; ++c) Payout[c] = Mul16(bet, Multiplier[c]);

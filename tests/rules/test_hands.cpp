@@ -8,8 +8,12 @@
 #include <QTest>
 
 namespace {
-// "AH" ace of hearts, "TD" ten of diamonds, "QC", "9S", ...
+// "AH" ace of hearts, "TD" ten of diamonds, "QC", "9S", ...; "RJ" and "BJ"
+// the jokers, "--" an empty slot.
 Card ParseCard(const QString& text) {
+    if (text == "RJ") return DescribeCard(53);
+    if (text == "BJ") return DescribeCard(54);
+    if (text == "--") return Card{};
     const int face = QString("A23456789TJQK").indexOf(text.at(0)) + 1;
     const int suit = QString("HDCS").indexOf(text.at(1)) + 1;
     Q_ASSERT(face >= 1 && suit >= 1);
@@ -50,6 +54,11 @@ private slots:
         QTest::newRow("flush with ace") << "AS 3S 7S 9S JS" << 4;
         QTest::newRow("pairs spoil the face span") << "2H 2D 3C 5S 6H" << 0;
         QTest::newRow("span 4 with a pair is no straight") << "AH AD 2C 3S 5H" << 0;
+        // No joker ever comes into play; a hand holding one, or an empty
+        // slot, is no hand and pays nothing.
+        QTest::newRow("joker completes nothing") << "AH 2H 3H 4H RJ" << 0;
+        QTest::newRow("joker in a flush") << "AS 3S 7S 9S BJ" << 0;
+        QTest::newRow("empty hand") << "-- -- -- -- --" << 0;
     }
     void EvaluateHand() {
         QFETCH(QString, cards);
