@@ -2,13 +2,16 @@
 
 #include <QDialog>
 
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
+// The password window of CheckPassword: sets PasswordAccepted on the right
+// password and closes; a wrong one is reported and the window stays open.
 class frmSecurities : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit frmSecurities(QWidget* parent = nullptr);
     void InitForm();
     void cmdOK_Click();
@@ -17,8 +20,12 @@ public:
     QLabel* lblTitleSecurities = nullptr;
     QLabel* lblPassword = nullptr;
     QLineEdit* txtPassword = nullptr;
+    QFrame *linSeparatorWhite = nullptr, *linSeparatorGray = nullptr;
     QPushButton *cmdOK = nullptr, *cmdCancel = nullptr, *cmdHelp = nullptr;
 
-private:
+    // Every way out (OK, Cancel, Esc, the close box) empties the box.
+    void done(int result) override;
+
+  private:
     void SetCaptions();
 };

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+// The hashed form of password (its UTF-8 bytes); the empty text only when
+// hashing failed (out of memory), never the password itself.
 QString HashPassword(const QString& password);
 bool IsHashedPassword(const QString& stored);
 // typed against a stored hashed form, in constant time.

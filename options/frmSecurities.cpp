@@ -1,0 +1,111 @@
+#include "options/frmSecurities.h"
+
+#include "language/mdlLanguage.h"
+#include "options/mdlPasswordHash.h"
+#include "options/mdlSecurities.h"
+#include "platform/Platform.h"
+#include "resources/mdlPictures.h"
+#include "rules/mdlGameState.h"
+
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QFrame* MakeLine(QWidget* parent, const QRect& place, const QColor& colour) {
+    auto* line = new QFrame(parent);
+    line->setGeometry(place);
+    line->setAutoFillBackground(true);
+    QPalette pal = line->palette();
+    pal.setColor(QPalette::Window, colour);
+    line->setPalette(pal);
+    return line;
+}
+
+} // namespace
+
+frmSecurities::frmSecurities(QWidget* parent) : QDialog(parent) {
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(8.25);
+    setFont(font);
+    setFixedSize(281, 117);
+
+    lblTitleSecurities = new QLabel(this);
+    lblTitleSecurities->setGeometry(8, 4, 265, 13);
+    lblTitleSecurities->setAlignment(Qt::AlignCenter);
+    lblTitleSecurities->setAutoFillBackground(true);
+    QPalette titlePal = lblTitleSecurities->palette();
+    titlePal.setColor(QPalette::Window, QColor(128, 128, 128));
+    titlePal.setColor(QPalette::WindowText, Qt::white);
+    lblTitleSecurities->setPalette(titlePal);
+
+    lblPassword = new QLabel(this);
+    lblPassword->move(8, 24);
+
+    txtPassword = new QLineEdit(this);
+    txtPassword->setGeometry(8, 40, 265, 21);
+    txtPassword->setEchoMode(QLineEdit::Password);
+    txtPassword->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+
+    linSeparatorGray = MakeLine(this, QRect(8, 72, 265, 1), QColor(128, 128, 128));
+    linSeparatorWhite = MakeLine(this, QRect(8, 73, 265, 1), Qt::white);
+
+    cmdHelp = new QPushButton(QStringLiteral("?"), this);
+    cmdHelp->setGeometry(8, 84, 25, 25);
+    cmdHelp->setAutoDefault(false);
+    cmdOK = new QPushButton(this);
+    cmdOK->setGeometry(124, 84, 73, 25);
+    cmdOK->setDefault(true);
+    cmdCancel = new QPushButton(this);
+    cmdCancel->setGeometry(200, 84, 73, 25);
+    cmdCancel->setAutoDefault(false);
+
+    connect(cmdOK, &QPushButton::clicked, this, &frmSecurities::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmSecurities::cmdCancel_Click);
+    txtPassword->setFocus();
+}
+
+void frmSecurities::InitForm() {
+    setWindowIcon(LoadIconPicture(101));
+    SetCaptions();
+}
+
+void frmSecurities::SetCaptions() {
+    setWindowTitle(Txt("OPTIONS", "Securities"));
+    lblTitleSecurities->setText(Txt("OPTIONS", "Password"));
+    lblPassword->setText(Txt("DIALOGS", "Password Needed"));
+    lblPassword->adjustSize();
+    cmdOK->setText(Txt("BUTTONS", "OK"));
+    cmdCancel->setText(Txt("BUTTONS", "Cancel"));
+}
+
+void frmSecurities::cmdOK_Click() {
+    const bool match = PasswordMatches(txtPassword->text(), Password);
+    if (match) {
+        // A value kept as typed text is replaced by its hashed form once it has opened the lock.
+        if (!Password.isEmpty() && !IsHashedPassword(Password)) StorePassword(txtPassword->text());
+        PasswordAccepted = true;
+        accept();
+        return;
+    }
+    platform::Platform::Current().MessageBox(this, Txt("DIALOGS", "Wrong Password"), AppTitle,
+                                             platform::MsgIcon::Error, platform::MsgButtons::OK);
+    txtPassword->selectAll();
+    txtPassword->setFocus();
+}
+
+void frmSecurities::cmdCancel_Click() {
+    PasswordAccepted = false;
+    reject();
+}
+
+void frmSecurities::done(int result) {
+    // setText, unlike clear(), also drops the undo history that holds the typed text.
+    txtPassword->setText(QString());
+    QDialog::done(result);
+}
