@@ -1,0 +1,199 @@
+#include "table/frmVideoPoker.h"
+
+#include "language/mdlLanguage.h"
+#include "platform/Platform.h"
+#include "resources/clsLinkLabel.h"
+#include "resources/clsPicture.h"
+#include "resources/mdlPictures.h"
+#include "rules/mdlCards.h"
+#include "rules/mdlGameState.h"
+
+#include <QLabel>
+#include <QPainter>
+
+namespace {
+
+constexpr int TableWidth = 663, TableHeight = 478;
+
+QFont TableFont(int pixelSize, bool bold, bool underline = false) {
+    QFont f;
+    // Tahoma where it exists, else a sans face of similar width.
+    f.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),
+                   QStringLiteral("DejaVu Sans"), QStringLiteral("Arial")});
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    f.setUnderline(underline);
+    return f;
+}
+
+// Tahoma 8.25 pt and 9.75 pt at 96 dpi.
+constexpr int SmallText = 11, CounterText = 13;
+
+QLabel* MakeLabel(QWidget* parent, int x, int y, const QFont& font, const QColor& color) {
+    auto* l = new QLabel(parent);
+    l->setFont(font);
+    l->move(x, y);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, color);
+    l->setPalette(p);
+    l->setAttribute(Qt::WA_TranslucentBackground);
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return l;
+}
+
+clsPicture* MakePicture(QWidget* parent, int x, int y, int w, int h, bool takesMouse) {
+    auto* pic = new clsPicture(parent);
+    pic->setGeometry(x, y, w, h);
+    pic->SetTakesMouse(takesMouse);
+    return pic;
+}
+
+} // namespace
+
+frmVideoPoker::frmVideoPoker(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+    setFixedSize(TableWidth, TableHeight);
+    setFocusPolicy(Qt::StrongFocus);
+    setWindowIcon(LoadIconPicture(1));
+    setAccessibleName(AppTitle);
+    CardClock = [] { return platform::Platform::Current().Now(); };
+    CreateControls();
+}
+
+frmVideoPoker::~frmVideoPoker() = default;
+
+void frmVideoPoker::CreateControls() {
+    const QColor white(255, 255, 255), black(0, 0, 0);
+
+    lblMinimizeWindows = new clsLinkLabel(this);
+    lblMinimizeWindows->setGeometry(620, 4, 17, 17);
+    lblMinimizeWindows->setAccessibleName(tr("Minimise"));
+    lblCloseWindows = new clsLinkLabel(this);
+    lblCloseWindows->setGeometry(640, 4, 17, 17);
+    lblCloseWindows->setAccessibleName(tr("Close"));
+
+    const QFont counter = TableFont(CounterText, true);
+    lblInfoCredit = MakeLabel(this, 260, 32, counter, white);
+    lblCredit = MakeLabel(this, 316, 32, counter, white);
+    lblInfoHand = MakeLabel(this, 392, 32, counter, white);
+    lblHand = MakeLabel(this, 440, 32, counter, white);
+    lblInfoBet = MakeLabel(this, 520, 32, counter, white);
+    lblBet = MakeLabel(this, 520, 32, counter, white);
+    // Fixed captions, not taken from the language file.
+    SetCounter(lblInfoCredit, QStringLiteral("CREDIT :"));
+    SetCounter(lblInfoHand, QStringLiteral("HAND :"));
+    SetCounter(lblInfoBet, QStringLiteral("BET :"));
+
+    // The bar goes first so the pay-table labels stack above it.
+    imgShowHand = MakePicture(this, 20, 68, 208, 16, false);
+    const QFont payTable = TableFont(SmallText, true);
+    for (int r = 0; r < 8; ++r) {
+        lblValidHand[r] = MakeLabel(this, 24, 68 + 16 * r, payTable, black);
+        lblHandCredit[r] = MakeLabel(this, 180, 68 + 16 * r, payTable, black);
+    }
+
+    imgTitle = MakePicture(this, 256, 56, 325, 125, false);
+    for (int p = 0; p < 6; ++p)
+        imgLevel[p] = MakePicture(this, 260 + 40 * (p % 2), 60 + 40 * (p / 2), 37, 37, false);
+    imgCharacter = MakePicture(this, 340, 56, 161, 125, false);
+    imgCurrentLevel = MakePicture(this, 504, 60, 73, 117, false);
+
+    const QFont menu = TableFont(SmallText, true, true);
+    const int menuTops[8] = {32, 48, 64, 88, 112, 128, 144, 168};
+    clsLinkLabel** menuLabels[8] = {&lblNew, &lblOpen, &lblSave, &lblOptions,
+                                    &lblHelp, &lblScores, &lblAbout, &lblQuit};
+    for (int i = 0; i < 8; ++i) {
+        auto* l = new clsLinkLabel(this);
+        l->setFont(menu);
+        l->setGeometry(596, menuTops[i], 57, 13);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, black);
+        l->setPalette(p);
+        *menuLabels[i] = l;
+    }
+
+    lblInfo = MakeLabel(this, 260, 188, TableFont(SmallText, false), white);
+    lblInfo->setGeometry(260, 188, 321, 13);
+
+    for (int p = 0; p < 5; ++p) {
+        imgCard[p] = MakePicture(this, 12 + 128 * p, 220, 125, 177, true);
+        imgHold[p] = MakePicture(this, 12 + 128 * p, 400, 125, 21, false);
+    }
+    imgHigh = MakePicture(this, 12, 444, 77, 21, true);
+    imgLow = MakePicture(this, 100, 444, 77, 21, true);
+    imgRaise = MakePicture(this, 248, 444, 77, 21, true);
+    imgTake = MakePicture(this, 336, 444, 77, 21, true);
+    imgBet = MakePicture(this, 484, 444, 77, 21, true);
+    imgDeal = MakePicture(this, 572, 444, 77, 21, true);
+
+    // Mouse-down of the picture buttons and cards: the modifiers do not
+    // matter to the mouse, only the button.
+    connect(imgBet, &clsPicture::mouseDown, this, [this](int b) { imgBet_MouseDown(b); });
+    connect(imgDeal, &clsPicture::mouseDown, this, [this](int b) { imgDeal_MouseDown(b); });
+    connect(imgRaise, &clsPicture::mouseDown, this, [this](int b) { imgRaise_MouseDown(b); });
+    connect(imgTake, &clsPicture::mouseDown, this, [this](int b) { imgTake_MouseDown(b); });
+    connect(imgHigh, &clsPicture::mouseDown, this, [this](int b) { imgHigh_MouseDown(b); });
+    connect(imgLow, &clsPicture::mouseDown, this, [this](int b) { imgLow_MouseDown(b); });
+    for (int p = 0; p < 5; ++p)
+        connect(imgCard[p], &clsPicture::mouseDown, this,
+                [this, p](int b) { imgCard_MouseDown(p, b); });
+
+    connect(lblNew, &clsLinkLabel::clicked, this, &frmVideoPoker::lblNew_Click);
+    connect(lblOpen, &clsLinkLabel::clicked, this, &frmVideoPoker::lblOpen_Click);
+    connect(lblSave, &clsLinkLabel::clicked, this, &frmVideoPoker::lblSave_Click);
+    connect(lblOptions, &clsLinkLabel::clicked, this, &frmVideoPoker::lblOptions_Click);
+    connect(lblHelp, &clsLinkLabel::clicked, this, &frmVideoPoker::lblHelp_Click);
+    connect(lblScores, &clsLinkLabel::clicked, this, &frmVideoPoker::lblScores_Click);
+    connect(lblAbout, &clsLinkLabel::clicked, this, &frmVideoPoker::lblAbout_Click);
+    connect(lblQuit, &clsLinkLabel::clicked, this, &frmVideoPoker::lblQuit_Click);
+    connect(lblCloseWindows, &clsLinkLabel::clicked, this, &frmVideoPoker::lblQuit_Click);
+    connect(lblMinimizeWindows, &clsLinkLabel::clicked, this,
+            &frmVideoPoker::lblMinimizeWindows_Click);
+}
+
+void frmVideoPoker::InitForm() {
+    ShowHandCaptions();
+    setWindowTitle(AppTitle);
+    m_tablePicture = TablePicture;
+    m_background = LoadBitmap(TablePicture, devicePixelRatioF());
+    update();
+    imgCharacter->Clear();
+    imgShowHand->SetPicture(HighlightPicture);
+    imgShowHand->hide();
+    const QCursor hand = HandCursor();
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             imgBet, imgDeal, imgRaise, imgTake, imgHigh, imgLow, lblNew, lblOpen, lblSave,
+             lblOptions, lblHelp, lblScores, lblAbout, lblQuit, lblMinimizeWindows,
+             lblCloseWindows})
+        w->setCursor(hand);
+    for (clsPicture* card : imgCard) card->setCursor(hand);
+    SetGameMode(ModeInsertCoin);
+}
+
+void frmVideoPoker::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (!m_background.isNull())
+        p.drawPixmap(rect(), m_background);
+    else
+        p.fillRect(rect(), QColor(0, 80, 40));
+}
+
+void frmVideoPoker::SetInfo(const QString& text) { lblInfo->setText(text); }
+
+void frmVideoPoker::SetForeColor(QLabel* label, const QColor& color) {
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, color);
+    label->setPalette(p);
+}
+
+void frmVideoPoker::SetCounter(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->adjustSize();
+}
+
+void frmVideoPoker::PlaceRightAligned(QLabel* label, int rightEdge) {
+    label->adjustSize();
+    label->move(rightEdge - label->width(), label->y());
+}

@@ -1,0 +1,148 @@
+// Cards, hold markers, counters, pay-table captions and the credit levels.
+#include "table/frmVideoPoker.h"
+
+#include "language/mdlLanguage.h"
+#include "media/mdlSound.h"
+#include "platform/Platform.h"
+#include "resources/clsLinkLabel.h"
+#include "resources/clsPicture.h"
+#include "rules/mdlCards.h"
+#include "rules/mdlGameState.h"
+
+#include <QLabel>
+
+namespace {
+
+struct Level {
+    Currency threshold;
+    int smallPicture, largePicture;
+    Currency upTo;  // the last whole credit of the level's range; 0 for the top level
+};
+
+constexpr Currency Units(int64_t n) { return Currency::FromUnits(n); }
+
+const std::array<Level, 6> Levels = {{
+    {Units(201), 202, 201, Units(500)},
+    {Units(501), 204, 203, Units(1000)},
+    {Units(1001), 206, 205, Units(2000)},
+    {Units(2001), 208, 207, Units(3000)},
+    {Units(3001), 210, 209, Units(5000)},
+    {Units(5001), 212, 211, Currency()},
+}};
+
+} // namespace
+
+void frmVideoPoker::ShowHoldMarkers(bool reset) {
+    for (int p = 0; p < 5; ++p) {
+        if (reset) Held[p] = 0;
+        imgHold[p]->SetPicture(Held[p] == 1 ? HeldPicture : NotHeldPicture);
+    }
+    UpdateAccessibleStates();
+}
+
+void frmVideoPoker::DealCards(int16_t first, int16_t last) {
+    auto& os = platform::Platform::Current();
+    const bool drawing = GameMode == ModeDraw;
+    if (drawing) {
+        bool firstBack = true;
+        for (int p = first; p <= last; ++p) {
+            if (Held[p - 1] != 0) continue;
+            ShowCardBacks(static_cast<int16_t>(p), static_cast<int16_t>(p));
+            PlaySoundFX(firstBack ? 1 : -1, 1, 5);
+            firstBack = false;
+            os.DoEvents();
+            os.Pause(200);
+        }
+    }
+    for (int p = first; p <= last; ++p) {
+        if (Held[p - 1] != 0) continue;
+        const int16_t n = DrawCard();
+        Card& slot = Hand[p - 1];
+        slot.Color = Deck[n].Color;
+        slot.Value = Deck[n].Value;
+        slot.Suit = Deck[n].Suit;
+        slot.Number = Deck[n].Number;
+        slot.Face = Deck[n].Face;
+        imgCard[p - 1]->SetPicture(n);
+        PlaySoundFX(-1, drawing ? 1 : 2, 5);
+        os.DoEvents();
+        os.Pause(drawing ? 200 : 50);
+    }
+    UpdateAccessibleStates();
+}
+
+void frmVideoPoker::ShowCardBacks(int16_t first, int16_t last) {
+    for (int p = first; p <= last; ++p) {
+        imgCard[p - 1]->SetPicture(CardBackPicture);
+        platform::Platform::Current().DoEvents();
+    }
+}
+
+void frmVideoPoker::ClearCards(int16_t first, int16_t last) {
+    for (int p = first; p <= last; ++p) {
+        imgCard[p - 1]->Clear();
+        platform::Platform::Current().Pause(50);
+        platform::Platform::Current().DoEvents();
+    }
+}
+
+void frmVideoPoker::UpdateCreditLabels() {
+    for (int r = 0; r < 8; ++r) {
+        lblHandCredit[r]->setText(Currency::FromUnits(Payout[8 - r]).Format());
+        PlaceRightAligned(lblHandCredit[r], 224);
+    }
+    SetCounter(lblCredit, Credit.Format());
+    SetCounter(lblHand, HandWin.Format());
+    lblBet->setText(Currency::FromUnits(Bet).Format());
+    PlaceRightAligned(lblBet, 577);
+}
+
+void frmVideoPoker::ShowHandCaptions() {
+    lblNew->setText(Txt("MENU", "New"));
+    lblOpen->setText(Txt("MENU", "Open"));
+    lblSave->setText(Txt("MENU", "Save"));
+    lblOptions->setText(Txt("MENU", "Options"));
+    lblHelp->setText(Txt("MENU", "Help"));
+    lblScores->setText(Txt("MENU", "Scores"));
+    lblAbout->setText(Txt("MENU", "About"));
+    lblQuit->setText(Txt("MENU", "Quit"));
+    static const char* const rows[8] = {"Quintalor", "Straight Flush", "Four of a Kind",
+                                        "Full House", "Flush", "Straight",
+                                        "Three of a Kind", "Two Pair"};
+    for (int r = 0; r < 8; ++r) {
+        lblValidHand[r]->setText(Txt("SCORE TABLE", rows[r]));
+        lblValidHand[r]->adjustSize();
+    }
+}
+
+void frmVideoPoker::ShowCreditLevel() {
+    for (size_t k = 0; k < Levels.size(); ++k) {
+        if (Credit < Levels[k].threshold)
+            imgLevel[k]->Clear();
+        else if (imgLevel[k]->Picture() == 0)
+            imgLevel[k]->SetPicture(Levels[k].smallPicture);
+    }
+    if (Credit >= Currency() && Credit <= Units(200)) {
+        imgCurrentLevel->Clear();
+        ShownLevelThreshold = Currency();
+        return;
+    }
+    for (const Level& level : Levels) {
+        const bool inRange = Credit >= level.threshold &&
+                             (level.upTo.IsZero() || Credit <= level.upTo);
+        if (!inRange) continue;
+        if (ShownLevelThreshold == level.threshold && imgCurrentLevel->Picture() != 0) return;
+        imgCurrentLevel->SetPicture(level.largePicture);
+        ShownLevelThreshold = level.threshold;
+        return;
+    }
+    // Between two ranges (a fraction such as 200.5) or below 0: left as it is.
+}
+
+void frmVideoPoker::UpdateAccessibleStates() {
+    for (int p = 0; p < 5; ++p) {
+        const QString held = Held[p] == 1 ? tr("held") : tr("not held");
+        imgCard[p]->SetAccessibleSuffix(tr("position %1, %2").arg(p + 1).arg(held));
+        imgHold[p]->SetAccessibleSuffix(held);
+    }
+}

@@ -1,0 +1,133 @@
+// The double-up gamble: raise, the two guesses, take.
+#include "table/frmVideoPoker.h"
+
+#include "language/mdlLanguage.h"
+#include "media/mdlSound.h"
+#include "platform/Platform.h"
+#include "resources/clsPicture.h"
+#include "rules/mdlGameState.h"
+
+#include <QLabel>
+
+using platform::Platform;
+
+void frmVideoPoker::imgRaise_MouseDown(int) {
+    if (!imgRaise->isEnabled() || Busy) return;
+    BusyScope busy(*this);
+    imgCharacter->SetPicture(301);
+    SetGameMode(ModeGuess);
+}
+
+void frmVideoPoker::imgHigh_MouseDown(int) {
+    if (!imgHigh->isEnabled() || Busy) return;
+    BusyScope busy(*this);
+    ResolveGamble(1);
+}
+
+void frmVideoPoker::imgLow_MouseDown(int) {
+    if (!imgLow->isEnabled() || Busy) return;
+    BusyScope busy(*this);
+    ResolveGamble(0);
+}
+
+void frmVideoPoker::ResolveGamble(int16_t guess) {
+    if (RaiseCount == 1) RaiseCount = 2;
+    if (RaiseCount < 2 || RaiseCount > 5) return;  // no gamble card to decide
+    DealCards(RaiseCount, RaiseCount);
+    const Card& newCard = Hand[RaiseCount - 1];
+    const Card& previous = Hand[RaiseCount - 2];
+
+    // The outcome text names what the new card did; equal values count as lower.
+    QString outcome;
+    bool right = false;
+    if (RaiseMode == 0) {
+        const bool higher = newCard.Value > previous.Value;
+        outcome = Txt("MESSAGES", higher ? "Higher" : "Lower");
+        right = guess == 1 ? higher : !higher;
+    } else if (RaiseMode == 1) {
+        const bool red = newCard.Color == ColorRed;
+        outcome = Txt("MESSAGES", red ? "Red" : "Black");
+        right = guess == 1 ? red : newCard.Color == ColorBlack;
+    } else {
+        // Settings never hold another mode (the loader falls back to 0);
+        // should one get here, the card stays and nothing is decided.
+        return;
+    }
+
+    QString text;
+    if (right) {
+        HandWin = HandWin * 2;
+        imgCharacter->SetPicture(Credit >= Currency::FromUnits(5001) ? 306 : 303);
+        text = outcome + QStringLiteral(" $ ") + HandWin.Format() + QStringLiteral(" $!");
+        SetGameMode(ModeWin);
+    } else {
+        HandWin = Currency();
+        if (Credit.IsZero()) {
+            EndGame(outcome + QLatin1Char(' ') + Txt("MESSAGES", "You Lose"));
+            return;
+        }
+        imgCharacter->SetPicture(304);
+        text = outcome + QLatin1Char(' ') + Txt("MESSAGES", "You Lose") + QLatin1Char(' ') +
+               Txt("MESSAGES", "Place Bet");
+        SetGameMode(ModePlaceBet);
+    }
+    SetInfo(text);
+    if (HandWin.IsZero()) return;
+    FlashWin();
+    SetInfo(imgRaise->isEnabled() ? Txt("MESSAGES", "Raise or Take") : Txt("MESSAGES", "Take"));
+}
+
+void frmVideoPoker::FlashWin() {
+    auto& os = Platform::Current();
+    const QColor blue(0, 0, 255), cyan(0, 255, 255), white(255, 255, 255);
+    for (int round = 0; round < 6; ++round) {
+        for (const QColor& color : {blue, cyan, white}) {
+            SetForeColor(lblInfoHand, color);
+            SetForeColor(lblHand, color);
+            if (color == white) lblInfo->hide();
+            os.DoEvents();
+            os.Pause(50);
+        }
+        lblInfo->show();
+    }
+}
+
+void frmVideoPoker::imgTake_MouseDown(int button) {
+    if (!imgTake->isEnabled() || Busy) return;
+    BusyScope busy(*this);
+    SetInfo(Txt("MESSAGES", "You Win").toUpper());
+    TakeWinnings(button == 1);
+    ShowCreditLevel();
+    SetGameMode(ModePlaceBet);
+    if (Credit > BestCredit) BestCredit = Credit;
+    SetInfo(Txt("MESSAGES", "Place Bet"));
+}
+
+void frmVideoPoker::TakeWinnings(bool animate) {
+    auto& os = Platform::Current();
+    if (!animate) {
+        Credit += HandWin;
+        HandWin = Currency();
+        UpdateCreditLabels();
+        return;
+    }
+    const QColor colors[4] = {QColor(0, 0, 0), QColor(0, 0, 255), QColor(0, 255, 255),
+                              QColor(255, 255, 255)};
+    QLabel* const labels[5] = {lblCredit, lblHand, lblInfo, lblInfoCredit, lblInfoHand};
+    const Currency one = Currency::FromUnits(1);
+    int c = 0;
+    while (!HandWin.IsZero()) {
+        if (c == 4) c = 0;
+        ++c;
+        for (QLabel* l : labels) SetForeColor(l, colors[c - 1]);
+        // A win is whole units in play; a fraction left over moves in one step.
+        const Currency step = HandWin >= one ? one : HandWin;
+        HandWin -= step;
+        Credit += step;
+        UpdateCreditLabels();
+        PlaySoundFX(8, 1, 5);
+        os.DoEvents();
+        os.Pause(50);
+    }
+    for (QLabel* l : labels) SetForeColor(l, colors[3]);
+}

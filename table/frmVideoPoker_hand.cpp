@@ -1,0 +1,189 @@
+// New game, bet, deal, hold, draw and the evaluation of the hand.
+#include "table/frmVideoPoker.h"
+
+#include "language/mdlLanguage.h"
+#include "media/mdlSound.h"
+#include "options/mdlSecurities.h"
+#include "platform/Platform.h"
+#include "resources/clsPicture.h"
+#include "rules/mdlGameState.h"
+#include "rules/mdlHands.h"
+#include "storage/mdlVideoPoker.h"
+
+#include <QLabel>
+
+using platform::MsgAnswer;
+using platform::MsgButtons;
+using platform::MsgIcon;
+using platform::Platform;
+
+namespace {
+const char* const CategoryKeys[9] = {"",           "Two Pair",       "Three of a Kind",
+                                     "Straight",   "Flush",          "Full House",
+                                     "Four of a Kind", "Straight Flush", "Quintalor"};
+} // namespace
+
+BusyScope::BusyScope(frmVideoPoker& table) : m_table(table), m_outer(!table.Busy) {
+    table.Busy = true;
+}
+
+BusyScope::~BusyScope() {
+    if (!m_outer) return;
+    m_table.Busy = false;
+    m_table.BusyEnded();
+}
+
+void frmVideoPoker::lblNew_Click() {
+    if (Busy) return;
+    if (LockNewGame && !CheckPassword(this)) return;
+    if (!Credit.IsZero() &&
+        Platform::Current().MessageBox(this, Txt("DIALOGS", "Quit Hand"), AppTitle,
+                                       MsgIcon::Warning, MsgButtons::YesNo) != MsgAnswer::Yes)
+        return;
+    BusyScope busy(*this);
+    SetGameMode(ModeInsertCoin);
+    SetGameMode(ModeBuyIn);
+    SetGameMode(ModePlaceBet);
+}
+
+void frmVideoPoker::imgBet_MouseDown(int) {
+    if (!imgBet->isEnabled() || Busy) return;
+    BusyScope busy(*this);
+    const Currency one = Currency::FromUnits(1);
+    if (GameMode == ModePlaceBet) {
+        if (Credit > Currency()) {
+            Bet = 1;
+            Credit -= one;
+            SetGameMode(ModeBetPlaced);
+        }
+    } else if (GameMode == ModeBetPlaced) {
+        if (Credit > Currency() && Bet < MaxBet) {
+            ++Bet;
+            Credit -= one;
+        }
+        SetGameMode(ModeBetPlaced);
+    }
+}
+
+void frmVideoPoker::imgDeal_MouseDown(int) {
+    if (!imgDeal->isEnabled() || Busy) return;
+    BusyScope busy(*this);
+    switch (GameMode) {
+    case ModePlaceBet:
+        if (!(Credit > Currency())) return;
+        // After New or a restore the last bet is 0 and the deal bets 1; the
+        // credit is compared with that bet, so a credit below 1 never goes negative.
+        if (Credit >= Currency::FromUnits(Bet == 0 ? 1 : Bet)) {
+            if (Bet == 0) Bet = 1;
+            Credit -= Currency::FromUnits(Bet);
+        } else {
+            // Less credit than the last bet: stake what is left. It is below
+            // the last bet, so it fits 16 bits.
+            Bet = static_cast<int16_t>(Credit.RoundedToEven());
+            Credit = Currency();
+        }
+        SetGameMode(ModeBetPlaced);
+        SetGameMode(ModeHold);
+        break;
+    case ModeBetPlaced:
+        SetGameMode(ModeHold);
+        break;
+    case ModeHold:
+        SetGameMode(ModeDraw);
+        break;
+    default:
+        return;
+    }
+    DealCards(1, 5);
+    ScoreHand();
+    UpdateCreditLabels();
+}
+
+void frmVideoPoker::imgCard_MouseDown(int index, int button) {
+    if (Busy || GameMode != ModeHold || index < 0 || index > 4) return;
+    if (button == 1) {
+        Held[index] = Held[index] == 1 ? 0 : 1;
+    } else if (button == 2) {
+        for (int p = 0; p < 5; ++p) Held[p] = Held[p] == 1 ? 0 : 1;
+    } else {
+        return;
+    }
+    ShowHoldMarkers(false);
+    PlaySoundFX(10, 1, 50);
+}
+
+void frmVideoPoker::ScoreHand() {
+    const int16_t c = EvaluateHand();
+    HandWin = Currency::FromUnits(Payout[c]);
+    const QString name = c != HandNone ? Txt("SCORE TABLE", CategoryKeys[c]) : QString();
+    QString text;
+    if (GameMode == ModeHold) {
+        text = c == HandNone ? Txt("MESSAGES", "Hold Cards")
+                             : Txt("MESSAGES", "Current Hand") + QLatin1Char(' ') + name +
+                                   QLatin1Char('!');
+        imgCharacter->SetPicture(HandWin.IsZero() ? 301 : 302);
+    } else if (GameMode == ModeDraw) {
+        if (c == HandNone && Credit.IsZero()) {
+            EndGame(Txt("MESSAGES", "You Lose"));
+            return;
+        }
+        if (c == HandNone) {
+            text = Txt("MESSAGES", "You Lose") + QLatin1Char(' ') + Txt("MESSAGES", "Place Bet");
+            imgCharacter->SetPicture(304);
+            SetGameMode(ModePlaceBet);
+        } else {
+            text = name.toUpper() + QLatin1Char(' ') + Txt("MESSAGES", "You Win") +
+                   QStringLiteral(" $ ") + HandWin.Format() + QStringLiteral(" $!");
+            imgCharacter->SetPicture(Credit >= Currency::FromUnits(5001) ? 306 : 303);
+            SetGameMode(ModeWin);
+        }
+    }
+    SetInfo(text);
+    for (int r = 0; r < 8; ++r) {
+        SetForeColor(lblValidHand[r], Qt::black);
+        SetForeColor(lblHandCredit[r], Qt::black);
+    }
+    if (c == HandNone) {
+        imgShowHand->hide();
+        return;
+    }
+    const int row = 8 - c;
+    imgShowHand->move(imgShowHand->x(), lblValidHand[row]->y());
+    imgShowHand->show();
+    FlashRow(row);
+    if (GameMode == ModeWin) SetInfo(Txt("MESSAGES", "Raise or Take"));
+}
+
+void frmVideoPoker::FlashRow(int row) {
+    auto& os = Platform::Current();
+    const QColor blue(0, 0, 255), cyan(0, 255, 255), white(255, 255, 255);
+    for (int round = 0; round < 6; ++round) {
+        for (const QColor& color : {blue, cyan, white}) {
+            SetForeColor(lblValidHand[row], color);
+            SetForeColor(lblHandCredit[row], color);
+            if (color == white) lblInfo->hide();
+            os.DoEvents();
+            os.Pause(50);
+        }
+        lblInfo->show();
+    }
+}
+
+// A hand or a gamble lost with no credit left: the best credit goes to the
+// top ten and the table waits for a new game.
+void frmVideoPoker::EndGame(const QString& outcome) {
+    auto& os = Platform::Current();
+    imgCharacter->SetPicture(305);
+    SetInfo(outcome + QLatin1Char(' ') + Txt("MESSAGES", "No Credit"));
+    os.DoEvents();
+    os.Pause(1000);
+    CheckTopTen(this);
+    os.DoEvents();
+    os.Pause(1000);
+    for (int r = 0; r < 8; ++r) {
+        SetForeColor(lblValidHand[r], Qt::black);
+        SetForeColor(lblHandCredit[r], Qt::black);
+    }
+    os.DoEvents();
+    SetGameMode(ModeInsertCoin);
+}

@@ -1,0 +1,157 @@
+// The eight modes: their entry actions and the buttons each one allows.
+#include "table/frmVideoPoker.h"
+
+#include "language/mdlLanguage.h"
+#include "media/mdlSound.h"
+#include "platform/Platform.h"
+#include "resources/clsLinkLabel.h"
+#include "resources/clsPicture.h"
+#include "rules/mdlCards.h"
+#include "rules/mdlGameState.h"
+#include "rules/mdlHands.h"
+
+#include <QLabel>
+
+namespace {
+
+// What each mode enables. Unchanged: mode 1 leaves every control as it was.
+enum class On : char { Off, On, Unchanged, WhileRaiseLeft };
+
+struct ModeControls {
+    On save, bet, deal, raise, take, high, low;
+};
+
+constexpr On o = On::Off, I = On::On, U = On::Unchanged;
+constexpr std::array<ModeControls, 8> ModeTable = {{
+    /* 0 */ {o, o, o, o, o, o, o},
+    /* 1 */ {U, U, U, U, U, U, U},
+    /* 2 */ {I, I, I, o, o, o, o},
+    /* 3 */ {o, I, I, o, o, o, o},
+    /* 4 */ {o, o, I, o, o, o, o},
+    /* 5 */ {o, o, I, o, o, o, o},
+    /* 6 */ {o, o, o, On::WhileRaiseLeft, I, o, o},
+    /* 7 */ {o, o, o, o, o, I, I},
+}};
+
+} // namespace
+
+Currency BuyInCredit(const QString& answer) {
+    // An answer too large for a currency value is certainly 500 or more.
+    const Currency n = Currency::ParseLeading(answer).value_or(Currency::FromUnits(500));
+    if (n.IsZero()) return Currency::FromUnits(100);
+    if (n < Currency::FromUnits(500)) return n;
+    return Currency::FromUnits(500);
+}
+
+// The gamble has five table positions: the reference card and at most four
+// guesses. A MaxRaise of 1 (one step) would never disable Raise, since the
+// first guess takes RaiseCount straight to 2; so Raise also stops at 5.
+static bool RaiseAllowed() {
+    return RaiseCount != MaxRaise && RaiseCount < 5 && !(MaxRaise <= 1 && RaiseCount >= 2);
+}
+
+void frmVideoPoker::SetGameMode(int16_t mode) {
+    const int16_t oldMode = GameMode;
+    switch (mode) {
+    case ModeInsertCoin:
+        Bet = 0;
+        Credit = Currency();
+        BestCredit = Currency();
+        ShowCardBacks(1, 5);
+        ShowHoldMarkers(true);
+        UpdatePayouts();
+        UpdateCreditLabels();
+        for (clsPicture* level : imgLevel) level->Clear();
+        imgCurrentLevel->Clear();
+        imgCharacter->Clear();
+        imgShowHand->hide();
+        imgTitle->SetPicture(platform::Platform::Current().Now().time().second() < 55 ? 401 : 402);
+        SetInfo(Txt("MESSAGES", "Insert Coin"));
+        break;
+    case ModeBuyIn:
+        if (StartCredit != 0) {
+            Credit = Currency::FromUnits(StartCredit);
+        } else {
+            const QString answer = platform::Platform::Current().InputBox(
+                this, Txt("DIALOGS", "Define Start Credit"), AppTitle, QStringLiteral("100"));
+            BestCredit = Currency();
+            Credit = BuyInCredit(answer);
+        }
+        imgTitle->Clear();
+        SetInfo(QString());
+        break;
+    case ModePlaceBet:
+        UpdateCreditLabels();
+        break;
+    case ModeBetPlaced:
+        if (oldMode != ModeBetPlaced) {
+            ShowCreditLevel();
+            ShowCardBacks(1, 5);
+            ShowHoldMarkers(true);
+            ResetDeck();
+        }
+        PlaySoundFX(0, 1, 50);
+        RaiseCount = 0;
+        UpdatePayouts();
+        UpdateCreditLabels();
+        break;
+    case ModeHold:
+        break;
+    case ModeDraw:
+        PlaySoundFX(9, 1, 200);
+        break;
+    case ModeWin:
+        UpdateCreditLabels();
+        break;
+    case ModeGuess:
+        SetInfo(RaiseMode == 0 ? Txt("MESSAGES", "Hi or Low") : Txt("MESSAGES", "Red or Black"));
+        ++RaiseCount;
+        PlaySoundFX(10, 1, 200);
+        if (RaiseCount == 1) {
+            ClearCards(1, 5);
+            ShowHoldMarkers(true);
+            platform::Platform::Current().Pause(50);
+            ShowCardBacks(1, 2);
+            DealCards(1, 1);  // GameMode is still 6: the quick pacing
+        } else {
+            ShowCardBacks(RaiseCount, RaiseCount);
+        }
+        break;
+    default:
+        return;
+    }
+    GameMode = mode;
+    RefreshControls();
+}
+
+void frmVideoPoker::RefreshControls() {
+    if (GameMode >= 0 && GameMode < static_cast<int>(ModeTable.size())) {
+        const ModeControls& m = ModeTable[GameMode];
+        auto apply = [](QWidget* w, On on) {
+            switch (on) {
+            case On::Off: w->setEnabled(false); break;
+            case On::On: w->setEnabled(true); break;
+            case On::WhileRaiseLeft: w->setEnabled(RaiseAllowed()); break;
+            case On::Unchanged: break;
+            }
+        };
+        apply(lblSave, m.save);
+        apply(imgBet, m.bet);
+        apply(imgDeal, m.deal);
+        apply(imgRaise, m.raise);
+        apply(imgTake, m.take);
+        apply(imgHigh, m.high);
+        apply(imgLow, m.low);
+    }
+    auto picture = [](clsPicture* button, int enabledNumber) {
+        const int number = button->isEnabled() ? enabledNumber : enabledNumber + 1;
+        if (button->Picture() != number) button->SetPicture(number);
+    };
+    picture(imgBet, 80);
+    picture(imgDeal, 82);
+    picture(imgRaise, 84);
+    picture(imgTake, 86);
+    picture(imgHigh, RaiseMode == 0 ? 88 : 92);
+    picture(imgLow, RaiseMode == 0 ? 90 : 94);
+    UpdateAccessibleStates();
+}
