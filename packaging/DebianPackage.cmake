@@ -1,0 +1,34 @@
+# The Debian package: `cpack` in the build folder makes
+# quintalor_<version>_<arch>.deb from the install rules, installed under /usr.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME quintalor)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The Quintalor team")
+set(CPACK_PACKAGE_CONTACT "The Quintalor team <team@quintalor.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "video poker game for the desktop")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "Quintalor is a single-player video poker game. Place a bet, deal five\n\
+cards, hold the ones you want and draw the rest; take a win into the\n\
+credit or risk it on a double-up gamble. It keeps a top-ten table of the\n\
+best scores, saves and opens games, offers four table themes and speaks\n\
+English, French, German and Italian. All money in it is play money.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_STRIP_FILES ON)
+
+# dpkg-shlibdeps finds the libraries the binary links (Qt, libsodium). What
+# Qt loads at run time it cannot see, so those are named here:
+# - the X11 platform plugin is part of libqt6gui6, found by shlibdeps, but
+#   the Wayland one is a package of its own; without it Qt falls back to X11
+#   through XWayland, so it is only recommended;
+# - the sound backends (PulseAudio output, FFmpeg and GStreamer media
+#   plugins) ship inside libqt6multimedia6; sound needs a PulseAudio server,
+#   which PipeWire also provides;
+# - the artwork draws its texts in DejaVu Sans and Serif.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6gui6 (>= 6.4), libqt6multimedia6 (>= 6.4), fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, pulseaudio | pipewire-pulse")
+
+include(CPack)
