@@ -1,0 +1,92 @@
+#include "storage/mdlAPI.h"
+
+#include "platform/Platform.h"
+#include "storage/AnsiCodePage.h"
+#include "storage/ProfileFile.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QSaveFile>
+
+namespace {
+// The service's buffer holds 255 characters with the end mark.
+constexpr qsizetype MaxValueLength = 254;
+
+// The file's bytes; std::nullopt when it exists but cannot be read.
+std::optional<QByteArray> ReadWholeFile(const QString& path) {
+    QFile file(path);
+    if (!file.exists()) return QByteArray();
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return file.readAll();
+}
+} // namespace
+
+// The path is used as given: file names on this system are not limited to
+// the code page, and converting them would make such files unreachable.
+QString ReadIniString(const QString& section, const QString& key, const QString& defaultValue,
+                      const QString& path) {
+    std::optional<QByteArray> value;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        value = profile::FindValue(file.readAll(), ToAnsi(section), ToAnsi(key));
+    QByteArray result;
+    if (value) {
+        result = *value;
+    } else {
+        result = ToAnsi(defaultValue);
+        while (result.endsWith(' ')) result.chop(1);
+    }
+    return FromAnsi(QByteArrayView(result).first(std::min(result.size(), MaxValueLength)));
+}
+
+void WriteIniString(const QString& section, const QString& key, const QString& value,
+                    const QString& path) {
+    const std::optional<QByteArray> old = ReadWholeFile(path);
+    if (!old) return;  // never replace a file we could not read
+    const std::optional<QByteArray> updated =
+        profile::WithValue(*old, ToAnsi(section), ToAnsi(key), ToAnsi(value));
+    if (!updated) return;
+    // A temporary file beside the target, synced and renamed over it: a
+    // crash leaves either the old file or the new one, never half of one.
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly)) return;
+    if (out.write(*updated) != updated->size()) {
+        out.cancelWriting();
+        return;
+    }
+    out.commit();
+}
+
+int16_t SelectListItem(QWidget* control, const QString& text) {
+    auto firstMatch = [&](int count, auto textAt) -> int {
+        for (int i = 0; i < count && i <= INT16_MAX; ++i)
+            if (textAt(i).startsWith(text, Qt::CaseInsensitive)) return i;
+        return -1;
+    };
+    if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        const int i = firstMatch(combo->count(), [&](int r) { return combo->itemText(r); });
+        if (i >= 0) combo->setCurrentIndex(i);
+        return static_cast<int16_t>(i);
+    }
+    if (auto* list = qobject_cast<QListWidget*>(control)) {
+        const int i = firstMatch(list->count(), [&](int r) { return list->item(r)->text(); });
+        if (i >= 0) list->setCurrentRow(i, QItemSelectionModel::ClearAndSelect);
+        return static_cast<int16_t>(i);
+    }
+    return -1;
+}
+
+bool SetTopMost(QWidget* window, bool topMost) {
+    if (!window) return false;
+    // Changing the flags hides a shown window; show it again in place.
+    const bool wasVisible = window->isVisible();
+    window->setWindowFlag(Qt::WindowStaysOnTopHint, topMost);
+    if (wasVisible) window->show();
+    return window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == topMost;
+}
+
+void OpenDocument(QWidget* owner, const QString& path) {
+    platform::Platform::Current().OpenDocument(owner, path);
+}
