@@ -1,9 +1,12 @@
 #include "language/mdlLanguage.h"
 
 #include "rules/mdlGameState.h"
+#include "storage/AnsiCodePage.h"
+#include "storage/ProfileFile.h"
 #include "storage/ProgramPath.h"
-#include "storage/mdlAPI.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <cstring>
 
 const std::array<StringKey, 76> StringKeys = {{
@@ -94,6 +97,9 @@ const std::array<StringKey, 76> StringKeys = {{
 
 namespace {
 
+// The read limit of a profile-file value.
+constexpr qsizetype MaxTextLength = 254;
+
 std::array<QString, StringKeys.size()> MakeDefaults() {
     std::array<QString, StringKeys.size()> texts;
     for (size_t i = 0; i < StringKeys.size(); ++i)
@@ -116,13 +122,16 @@ QString Txt(const char* section, const char* key) {
 }
 
 void LoadLanguage() {
-    // The empty LanguageFile names the STRINGS folder itself, which reads as a
-    // missing file: every text takes its default.
-    const QString path = LanguageFilePath(LanguageFile);
+    // The file is read once and its 76 values looked up in memory, with the
+    // rules of ReadIniString. The empty LanguageFile names the STRINGS folder
+    // itself, which reads as a missing file: every text takes its default.
+    QByteArray bytes;
+    QFile file(LanguageFilePath(LanguageFile));
+    if (QFileInfo(file).isFile() && file.open(QIODevice::ReadOnly)) bytes = file.readAll();
     for (size_t i = 0; i < StringKeys.size(); ++i) {
         const StringKey& k = StringKeys[i];
-        Texts[i] = ReadIniString(QString::fromUtf8(k.section), QString::fromUtf8(k.key),
-                                 QString::fromUtf8(k.defaultText), path);
+        const std::optional<QByteArray> value = profile::FindValue(bytes, k.section, k.key);
+        Texts[i] = value ? FromAnsi(*value).left(MaxTextLength) : QString::fromUtf8(k.defaultText);
     }
 }
 

@@ -1,0 +1,48 @@
+// The Help command: the help page of the language in use, found without
+// regard to letter case, handed to the desktop.
+
+#include "language/mdlHelp.h"
+#include "language_fixture.h"
+#include "platform/ScriptedPlatform.h"
+#include "rules/mdlGameState.h"
+
+#include <QFileInfo>
+#include <QtTest>
+
+class TestHelp : public QObject {
+    Q_OBJECT
+private slots:
+    void opensTheIndexOfTheLanguageInUse_data() {
+        QTest::addColumn<QString>("languageFile");
+        QTest::addColumn<QString>("opened");  // relative to the program folder; "" none
+        QTest::newRow("upper") << "ENGLISH.LNG" << "LANGUAGE/HELP/ENGLISH/INDEX.HTML";
+        QTest::newRow("lower") << "english.lng" << "LANGUAGE/HELP/ENGLISH/INDEX.HTML";
+        QTest::newRow("mixed on disk") << "german.lng" << "LANGUAGE/help/German/index.html";
+        // No help folder: the path is still handed over; the desktop finds nothing.
+        QTest::newRow("no help folder") << "klingon.lng" << "LANGUAGE/HELP/klingon/INDEX.HTML";
+        QTest::newRow("no language name") << "abcd" << "";
+        QTest::newRow("empty") << "" << "";
+    }
+    void opensTheIndexOfTheLanguageInUse() {
+        QFETCH(QString, languageFile);
+        QFETCH(QString, opened);
+        ProgramFolderFixture dir;
+        dir.Write("LANGUAGE/HELP/ENGLISH/INDEX.HTML", "<html></html>");
+        dir.Write("LANGUAGE/help/German/index.html", "<html></html>");
+        // Would be opened by a path built from an empty language name.
+        dir.Write("LANGUAGE/HELP/INDEX.HTML", "<html></html>");
+        platform::ScopedScriptedPlatform desk;
+        LanguageFile = languageFile;
+        ShowHelp(nullptr);
+        if (opened.isEmpty()) {
+            QVERIFY(desk->documents.isEmpty());
+            return;
+        }
+        QCOMPARE(desk->documents.size(), 1);
+        QCOMPARE(QDir::cleanPath(desk->documents[0]), QDir::cleanPath(dir.Path(opened)));
+        QCOMPARE(LanguageFile, languageFile);
+    }
+};
+
+QTEST_MAIN(TestHelp)
+#include "test_mdlHelp.moc"

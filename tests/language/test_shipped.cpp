@@ -1,0 +1,132 @@
+// The files that ship beside the program: every language file complete and
+// in its code page, and each language with its help pages, translator
+// picture and licence text.
+
+#include "language/mdlLanguage.h"
+#include "language_fixture.h"
+#include "rules/mdlGameState.h"
+#include "storage/ProgramPath.h"
+#include "storage/mdlAPI.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+
+QStringList ShippedLanguageFiles() {
+    return QDir(ResolveProgramPath("LANGUAGE/STRINGS")).entryList(QDir::Files, QDir::Name);
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestShipped : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { UseShippedProgramFolder(); }
+    void init() { ResetLanguage(); }
+
+    void languages_data() {
+        QTest::addColumn<QString>("file");
+        const QStringList files = ShippedLanguageFiles();
+        for (const char* required : {"ENGLISH.LNG", "GERMAN.LNG", "FRENCH.LNG", "ITALIAN.LNG"})
+            QVERIFY2(files.contains(QLatin1String(required)), required);
+        // Listed in lower case, as the options dialog stores the choice.
+        for (const QString& f : files) QTest::newRow(qPrintable(f)) << f.toLower();
+    }
+
+    void languages() {
+        QFETCH(QString, file);
+        const QString path = LanguageFilePath(file);
+        const QByteArray bytes = ReadAll(path);
+        QVERIFY(!bytes.isEmpty());
+        QVERIFY2(bytes.count("\r\n") == bytes.count('\n') && bytes.count('\r') == bytes.count('\n'),
+                 "every line ends with CRLF");
+        for (const char* key : {"Author", "Language", "Version", "Last Update"})
+            QVERIFY2(!ReadIniString("HEADER", key, "", path).isEmpty(), key);
+
+        // Every key set in the file itself: a sentinel default would show through.
+        const QString absent = QStringLiteral("\x01absent");
+        int differing = 0;
+        for (const StringKey& k : StringKeys) {
+            const QString text = ReadIniString(k.section, k.key, absent, path);
+            QVERIFY2(text != absent && !text.isEmpty(),
+                     qPrintable(QString("%1/%2").arg(k.section, k.key)));
+            if (text != QString::fromUtf8(k.defaultText)) ++differing;
+        }
+        const bool english = ReadIniString("HEADER", "Language", "", path) == "English";
+        if (english) {
+            QCOMPARE(differing, 0);
+        } else {
+            // A few texts are rightly the same in every language ("OK", "Quintalor").
+            QVERIFY2(differing >= 60, qPrintable(QString::number(differing)));
+        }
+
+        LanguageFile = file;
+        LoadLanguage();
+        QCOMPARE(Txt("SCORE TABLE", "Quintalor"), QString("Quintalor"));
+        // The menu labels are 57 pixels wide; the Top Ten text is a window title.
+        for (const char* key : {"New", "Open", "Save", "Options", "Help", "Scores", "About", "Quit"})
+            QVERIFY2(Txt("MENU", key).size() <= 9, qPrintable(Txt("MENU", key)));
+    }
+
+    void accentsReadInTheirCodePage_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("German") << "german.lng" << "MENU" << "Open" << QString::fromUtf8("Öffnen");
+        QTest::newRow("French") << "french.lng" << "MENU" << "About"
+                                << QString::fromUtf8("À propos");
+        QTest::newRow("Italian") << "italian.lng" << "MESSAGES" << "Higher"
+                                 << QString::fromUtf8("!!! PIÙ ALTA !!!");
+    }
+    void accentsReadInTheirCodePage() {
+        QFETCH(QString, file);
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, text);
+        LanguageFile = file;
+        LoadLanguage();
+        QCOMPARE(Txt(section.toLatin1().constData(), key.toLatin1().constData()), text);
+    }
+
+    void besideEachLanguage_data() { languages_data(); }
+    void besideEachLanguage() {
+        QFETCH(QString, file);
+        const QString name = LanguageName(file);
+        const QString help = ResolveProgramPath("LANGUAGE/HELP/" + name + "/INDEX.HTML");
+        const QByteArray page = ReadAll(help);
+        QVERIFY2(page.contains("</html>"), qPrintable(help));
+
+        // Every page and style sheet a help page points to is there.
+        const QRegularExpression link(R"((?:href|src)="([^"#:]+)(?:#[^"]*)?")");
+        QStringList pages = {help};
+        for (int i = 0; i < pages.size(); ++i) {
+            const QByteArray html = ReadAll(pages[i]);
+            for (const auto& m : link.globalMatch(QString::fromUtf8(html))) {
+                const QString target = QFileInfo(pages[i]).dir().filePath(m.captured(1));
+                QVERIFY2(QFileInfo(target).isFile(), qPrintable(pages[i] + " -> " + target));
+                if (target.endsWith(".HTML", Qt::CaseInsensitive) && !pages.contains(target))
+                    pages << target;
+            }
+        }
+
+        QImageReader author(ResolveProgramPath("LANGUAGE/HELP/" + name + "/AUTHOR.JPG"));
+        QVERIFY2(!author.read().isNull(), qPrintable(author.fileName()));
+
+        // The About box asks for the name as stored, then ".TXT".
+        const QString licence = ResolveProgramPath("LANGUAGE/LICENSE/" + name + ".TXT");
+        QVERIFY2(ReadAll(licence).size() > 200, qPrintable(licence));
+    }
+};
+
+QTEST_MAIN(TestShipped)
+#include "test_shipped.moc"
