@@ -1,0 +1,39 @@
+#include "options_fixture.h"
+
+#include "language/mdlLanguage.h"
+#include "rules/mdlGameState.h"
+#include "storage/mdlPreferences.h"
+
+#include <QDir>
+#include <QFile>
+
+OptionsFixture::OptionsFixture(const QStringList& languageFiles) {
+    ResetGameState();
+    ResetLanguage();
+    platform::SetProgramFolder(programFolder.path());
+    QDir root(programFolder.path());
+    root.mkpath(QStringLiteral("Language/Strings/old"));
+    const QString strings = root.filePath(QStringLiteral("Language/Strings/"));
+    for (const QString& name : languageFiles + QStringList{".hidden.lng"}) {
+        QFile f(strings + name);
+        if (!f.open(QIODevice::WriteOnly)) qFatal("cannot write the language file");
+        f.write("[HEADER]\r\nLanguage=Test\r\n");
+    }
+    LoadPreferences();
+}
+
+OptionsFixture::~OptionsFixture() {
+    platform::SetProgramFolder(QString());
+    ResetGameState();
+    ResetLanguage();
+}
+
+void OptionsFixture::Store(std::initializer_list<std::pair<QString, QString>> values) {
+    for (const auto& [key, value] : values)
+        p.settings[key] = value;
+    LoadPreferences();
+}
+
+QString OptionsFixture::Stored(const QString& sectionKey) const {
+    return p.settings.value(sectionKey);
+}
