@@ -42,6 +42,16 @@ constexpr int WideWidth = 233;
 constexpr int LineHeight = 13;
 constexpr int LineStep = 12;
 
+// Tahoma 8.25 pt at 96 dpi, or a sans face of like width; in pixels, as the places are.
+QFont AboutFont() {
+    QFont f;
+    f.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),
+                   QStringLiteral("DejaVu Sans"), QStringLiteral("Arial")});
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(11);
+    return f;
+}
+
 QPalette CreditsPalette(const QColor& background, const QColor& text) {
     QPalette p;
     p.setColor(QPalette::Window, background);
@@ -113,10 +123,7 @@ frmAboutBox::frmAboutBox(QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint) {
     setModal(true);
     setFixedSize(ClientWidth, ClientHeight);
-    QFont face(QStringLiteral("Tahoma"));
-    face.setStyleHint(QFont::SansSerif);
-    face.setPointSizeF(8.25);
-    setFont(face);
+    setFont(AboutFont());
 
     imgAppTheme = new clsPicture(this);
     imgAppTheme->setGeometry(12, 12, 61, 165);
@@ -155,8 +162,8 @@ frmAboutBox::frmAboutBox(QWidget* parent)
 void frmAboutBox::BuildCredits() {
     for (size_t i = 0; i < picCredits.size(); ++i) {
         const PagePlace place = FirstPagePlaces[i];
-        picCredits[i] = FilledBox(picContainer, Qt::black,
-                                  QRect(PageLeft, place.top, PageWidth, place.height));
+        picCredits[i] =
+            FilledBox(picContainer, Qt::black, QRect(PageLeft, place.top, PageWidth, place.height));
         picCredits[i]->hide();
     }
 
@@ -212,8 +219,7 @@ QLabel* frmAboutBox::AddCreditLine(QWidget* page, int top, const QString& text, 
     return label;
 }
 
-QLabel* frmAboutBox::AddCreditLineCentred(QWidget* page, int top, const QString& text,
-                                          bool bold) {
+QLabel* frmAboutBox::AddCreditLineCentred(QWidget* page, int top, const QString& text, bool bold) {
     QLabel* label = AddCreditLine(page, top, text, bold);
     label->setGeometry(WideLeft, top, WideWidth, LineHeight);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -282,7 +288,9 @@ QString frmAboutBox::LicensePath(const QString& languageFile) {
     return ResolveProgramPath(QStringLiteral("LANGUAGE/LICENSE/") + name + QStringLiteral(".TXT"));
 }
 
-void frmAboutBox::CmdLicenseClick() { OpenDocument(this, LicensePath(LanguageFile)); }
+void frmAboutBox::CmdLicenseClick() {
+    OpenDocument(this, LicensePath(LanguageFile));
+}
 
 void frmAboutBox::CmdOKClick() {
     tmrCredits->stop();
@@ -290,7 +298,9 @@ void frmAboutBox::CmdOKClick() {
     accept();
 }
 
-void frmAboutBox::reject() { CmdOKClick(); }
+void frmAboutBox::reject() {
+    CmdOKClick();
+}
 
 void ShowAboutBox(QWidget* owner) {
     frmAboutBox box(owner);

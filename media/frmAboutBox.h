@@ -14,8 +14,8 @@ class clsPicture;
 
 class frmAboutBox : public QDialog {
     Q_OBJECT
-public:
-    static constexpr int CreditsInterval = 50;  // ms per pixel of scrolling
+  public:
+    static constexpr int CreditsInterval = 50; // ms per pixel of scrolling
 
     explicit frmAboutBox(QWidget* parent = nullptr);
     void InitForm();
@@ -47,11 +47,11 @@ public:
     QLabel* lblVersion;
     QTimer* tmrCredits;
 
-public slots:
+  public slots:
     // Esc and the close box press OK, as Enter does.
     void reject() override;
 
-private:
+  private:
     void SetCaptions();
     void BuildCredits();
     QLabel* AddCreditLine(QWidget* page, int top, const QString& text, bool bold = false);

@@ -9,6 +9,20 @@
 #include <QResizeEvent>
 #include <QScreen>
 
+namespace {
+
+// The About box's face: Tahoma 8.25 pt at 96 dpi, or a sans face of like width.
+QFont CopyrightFont() {
+    QFont f;
+    f.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),
+                   QStringLiteral("DejaVu Sans"), QStringLiteral("Arial")});
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(11);
+    return f;
+}
+
+} // namespace
+
 frmSplashScreen::frmSplashScreen(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -21,6 +35,7 @@ frmSplashScreen::frmSplashScreen(QWidget* parent)
     imgSplash->SetTakesMouse(false);
 
     lblCopyright = new QLabel(this);
+    lblCopyright->setFont(CopyrightFont());
     lblCopyright->setAttribute(Qt::WA_TranslucentBackground);
     lblCopyright->setForegroundRole(QPalette::WindowText);
     lblCopyright->move(96, 220);

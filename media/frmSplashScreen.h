@@ -8,7 +8,7 @@ class clsPicture;
 
 class frmSplashScreen : public QWidget {
     Q_OBJECT
-public:
+  public:
     static constexpr int Width = 400;
     static constexpr int Height = 247;
 
@@ -18,10 +18,10 @@ public:
     clsPicture* imgSplash;
     QLabel* lblCopyright;
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     void SetCaptions();
     void CentreOnScreen();
 };

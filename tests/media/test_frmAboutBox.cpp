@@ -37,7 +37,7 @@ int IndexOf(const frmAboutBox& box, const QWidget* page) {
 
 class TestAboutBox : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase();
     void cleanup();
     void captionsAndPictures();
@@ -54,7 +54,9 @@ private slots:
     void licensePath();
 };
 
-void TestAboutBox::initTestCase() { ResetLanguage(); }
+void TestAboutBox::initTestCase() {
+    ResetLanguage();
+}
 
 void TestAboutBox::cleanup() {
     LanguageFile = QStringLiteral("ENGLISH.LNG");
@@ -76,7 +78,8 @@ void TestAboutBox::captionsAndPictures() {
 
     QCOMPARE(box.imgAppTheme->Picture(), 501);
     QCOMPARE(box.imgLogo->Picture(), 502);
-    for (int i = 0; i < 5; ++i) QCOMPARE(box.imgPortrait[i]->Picture(), 403 + i);
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(box.imgPortrait[i]->Picture(), 403 + i);
     QVERIFY(!box.imgAppIcon->pixmap().isNull());
 
     // Pages enter from below the 69 visible pixels, all hidden at first.
@@ -136,7 +139,7 @@ void TestAboutBox::pagesFollowInOrderAndReturnAt64() {
 
     QList<int> order{IndexOf(box, box.CurrentPage())};
     QList<int> ticks;
-    QList<int> entryTops;  // where each new page stands after its first tick
+    QList<int> entryTops; // where each new page stands after its first tick
     for (int change = 0; change < 4; ++change) {
         QWidget* leaving = box.CurrentPage();
         ticks << TicksToNextPage(box);
@@ -229,7 +232,7 @@ void TestAboutBox::everyOpeningStartsAfresh() {
             if (!box->tmrCredits->isActive() || box->CurrentPage()) return -1;
             box->TickCredits();
             firstPages << IndexOf(*box, box->CurrentPage());
-            TicksToNextPage(*box);  // leave it scrolling page 1
+            TicksToNextPage(*box); // leave it scrolling page 1
             firstPages << IndexOf(*box, box->CurrentPage());
             box->cmdOK->click();
             return box->result();
@@ -243,14 +246,19 @@ void TestAboutBox::everyOpeningStartsAfresh() {
 
 void TestAboutBox::licensePath_data() {
     QTest::addColumn<QString>("languageFile");
-    QTest::addColumn<QString>("opened");  // relative to the program folder
-    QTest::newRow("lower case finds the file on disk") << "english.lng" << "LANGUAGE/LICENSE/ENGLISH.TXT";
-    QTest::newRow("as installed") << "ENGLISH.LNG" << "LANGUAGE/LICENSE/ENGLISH.TXT";
-    QTest::newRow("another language") << "Deutsch.lng" << "LANGUAGE/LICENSE/DEUTSCH.TXT";
-    QTest::newRow("no such licence keeps the stored letters")
-        << "french.lng" << "LANGUAGE/LICENSE/french.TXT";
-    QTest::newRow("too short for a name") << ".LNG" << "LANGUAGE/LICENSE/ENGLISH.TXT";
-    QTest::newRow("empty") << "" << "LANGUAGE/LICENSE/ENGLISH.TXT";
+    QTest::addColumn<QString>("opened"); // relative to the program folder
+    QTest::newRow("lower case finds the file on disk") << "english.lng"
+                                                       << "LANGUAGE/LICENSE/ENGLISH.TXT";
+    QTest::newRow("as installed") << "ENGLISH.LNG"
+                                  << "LANGUAGE/LICENSE/ENGLISH.TXT";
+    QTest::newRow("another language") << "Deutsch.lng"
+                                      << "LANGUAGE/LICENSE/DEUTSCH.TXT";
+    QTest::newRow("no such licence keeps the stored letters") << "french.lng"
+                                                              << "LANGUAGE/LICENSE/french.TXT";
+    QTest::newRow("too short for a name") << ".LNG"
+                                          << "LANGUAGE/LICENSE/ENGLISH.TXT";
+    QTest::newRow("empty") << ""
+                           << "LANGUAGE/LICENSE/ENGLISH.TXT";
 }
 
 void TestAboutBox::licensePath() {

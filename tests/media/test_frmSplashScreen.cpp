@@ -13,7 +13,7 @@
 
 class TestSplashScreen : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void copyrightLine();
     void initForm();
     void keepsItsSize();

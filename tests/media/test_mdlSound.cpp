@@ -11,7 +11,7 @@
 
 class TestSound : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init();
     void cleanup();
     void singleCall_data();
@@ -95,7 +95,8 @@ void TestSound::singleCall() {
 void TestSound::handSequence() {
     platform::ScopedScriptedPlatform desktop;
     PlaySoundFX(0, 1, 50);
-    for (int card = 0; card < 5; ++card) PlaySoundFX(-1, 2, 5);
+    for (int card = 0; card < 5; ++card)
+        PlaySoundFX(-1, 2, 5);
     QCOMPARE(desktop->SoundNumbers(), (std::vector<int>{0, 2, 4, 6, 8, 10}));
 
     SoundFXMode = 1;
@@ -106,7 +107,8 @@ void TestSound::handSequence() {
     desktop->ClearRecords();
     PlaySoundFX(9, 1, 200);
     PlaySoundFX(1, 1, 5);
-    for (int n = 0; n < 5; ++n) PlaySoundFX(-1, 1, 5);
+    for (int n = 0; n < 5; ++n)
+        PlaySoundFX(-1, 1, 5);
     PlaySoundFX(10, 1, 200);
     PlaySoundFX(-1, 2, 5);
     QCOMPARE(desktop->SoundNumbers(), (std::vector<int>{9, 1, 2, 3, 4, 5, 6, 10, 1}));
