@@ -15,7 +15,7 @@ namespace {
 constexpr int FormWidth = 280;
 constexpr int TitleHeight = 24;
 constexpr int FirstRowTop = 32;
-constexpr int RowHeight = 16;  // 240 twips
+constexpr int RowHeight = 16; // 240 twips
 constexpr int PositionLeft = 0, PositionWidth = 36;
 constexpr int NameLeft = 36, NameWidth = 156;
 constexpr int ScoreLeft = 192, ScoreWidth = FormWidth - ScoreLeft;
@@ -106,8 +106,9 @@ void frmTopTen::InitForm() {
     const QString zero = TextToHex(QStringLiteral("0"));
     for (int i = 0; i < 10; ++i) {
         const int row = i + 1;
-        lblName[i]->setText(QLatin1Char(' ') +
-                            HexToText(ReadIniString(TopTenSection, TopTenNameKey(row), maker, path)));
+        lblName[i]->setText(
+            QLatin1Char(' ') +
+            HexToText(ReadIniString(TopTenSection, TopTenNameKey(row), maker, path)));
         const QString score =
             HexToText(ReadIniString(TopTenSection, TopTenScoreKey(row), zero, path));
         const auto value = TopTenScoreValue(score);

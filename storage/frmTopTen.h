@@ -10,7 +10,7 @@ class QPushButton;
 
 class frmTopTen : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit frmTopTen(QWidget* parent = nullptr);
     // Writes the default table when there is none, then fills the rows from it.
     void InitForm();
@@ -23,9 +23,9 @@ public:
     QFrame* linGrey = nullptr;
     QPushButton* cmdOK = nullptr;
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     void SetCaptions();
 };

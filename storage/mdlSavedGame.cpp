@@ -29,7 +29,8 @@ QString TimeText(const QLocale& locale, QTime time) {
 QString ComputeSignature(const QStringList& storedValues) {
     int16_t sum = 0;
     for (const QString& value : storedValues)
-        for (QChar c : value) sum = Add16(sum, AnsiCode(c));
+        for (QChar c : value)
+            sum = Add16(sum, AnsiCode(c));
     return QString::number(sum, 16).toUpper();
 }
 

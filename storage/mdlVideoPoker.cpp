@@ -36,8 +36,12 @@ void CreateTopTenFileAt(const QString& path) {
 
 } // namespace
 
-QString TopTenScoreKey(int row) { return TextToHex(QStringLiteral("SCORE %1").arg(row)); }
-QString TopTenNameKey(int row) { return TextToHex(QStringLiteral("NAME %1").arg(row)); }
+QString TopTenScoreKey(int row) {
+    return TextToHex(QStringLiteral("SCORE %1").arg(row));
+}
+QString TopTenNameKey(int row) {
+    return TextToHex(QStringLiteral("NAME %1").arg(row));
+}
 
 std::optional<Currency> TopTenScoreValue(const QString& decoded) {
     static const QRegularExpression number(
@@ -64,7 +68,9 @@ QString TopTenPath() {
     return userFile;
 }
 
-void CreateTopTenFile() { CreateTopTenFileAt(TopTenPath()); }
+void CreateTopTenFile() {
+    CreateTopTenFileAt(TopTenPath());
+}
 
 void CheckTopTen(QWidget* owner) {
     if (BestCredit.IsZero()) return;

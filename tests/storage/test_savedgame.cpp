@@ -34,12 +34,11 @@ void WriteBytes(const QString& path, const QByteArray& bytes) {
 // the signature that matches them.
 QByteArray GameText(const QString& credit, const QString& date = TextToHex("21.12.26"),
                     const QString& time = TextToHex("10:20:30"),
-                    const QString& author = TextToHex(MakerText()),
-                    QString signature = QString()) {
+                    const QString& author = TextToHex(MakerText()), QString signature = QString()) {
     if (signature.isNull()) signature = ComputeSignature({credit, date, time, author});
-    return ("[QUINTALOR]\r\n" + CreditKey + '=' + credit + "\r\n" + DateKey + '=' + date +
-            "\r\n" + TimeKey + '=' + time + "\r\n" + AuthorKey + '=' + author + "\r\n" +
-            SignatureKey + '=' + signature + "\r\n")
+    return ("[QUINTALOR]\r\n" + CreditKey + '=' + credit + "\r\n" + DateKey + '=' + date + "\r\n" +
+            TimeKey + '=' + time + "\r\n" + AuthorKey + '=' + author + "\r\n" + SignatureKey + '=' +
+            signature + "\r\n")
         .toLatin1();
 }
 
@@ -51,7 +50,7 @@ class TestSavedGame : public QObject {
     QTemporaryDir dir;
     QString path() const { return dir.filePath(QStringLiteral("game.qtg")); }
 
-private slots:
+  private slots:
     void init() { QFile::remove(path()); }
     void cleanup() { QLocale::setDefault(QLocale::c()); }
 
@@ -74,8 +73,8 @@ private slots:
     }
 
     void ComputeSignature_overflowThrows() {
-        QVERIFY_THROWS_EXCEPTION(
-            Overflow16, ::ComputeSignature({QString(468, QLatin1Char('F')) + QChar(8)}));
+        QVERIFY_THROWS_EXCEPTION(Overflow16,
+                                 ::ComputeSignature({QString(468, QLatin1Char('F')) + QChar(8)}));
         QVERIFY_THROWS_EXCEPTION(Overflow16, ::ComputeSignature({QString(300, QLatin1Char('F')),
                                                                  QString(300, QLatin1Char('F'))}));
     }
@@ -95,7 +94,7 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         WriteGameFile(path(), Currency::FromUnits(7));
         const QList<QByteArray> lines = ReadBytes(path()).split('\n');
-        QCOMPARE(lines.size(), 7);  // section, five keys, the end
+        QCOMPARE(lines.size(), 7); // section, five keys, the end
         QCOMPARE(lines[0], QByteArray("[QUINTALOR]\r"));
         const QStringList keys{CreditKey, DateKey, TimeKey, AuthorKey, SignatureKey};
         for (int i = 0; i < 5; ++i)
@@ -113,7 +112,8 @@ private slots:
 
     void WriteGameFile_keepsTheRestOfAnExistingFile() {
         platform::ScopedScriptedPlatform scripted;
-        WriteBytes(path(), "[NOTES]\r\nkept=yes\r\n[QUINTALOR]\r\n437265646974=3939\r\nother=1\r\n");
+        WriteBytes(path(),
+                   "[NOTES]\r\nkept=yes\r\n[QUINTALOR]\r\n437265646974=3939\r\nother=1\r\n");
         WriteGameFile(path(), Currency::FromUnits(50));
         QCOMPARE(ReadIniString(QStringLiteral("NOTES"), QStringLiteral("kept"), QString(), path()),
                  QStringLiteral("yes"));
@@ -124,13 +124,13 @@ private slots:
 
     void RoundTrip_data() {
         QTest::addColumn<qint64>("raw");
-        QTest::addColumn<QString>("stored");  // the decoded credit value
+        QTest::addColumn<QString>("stored"); // the decoded credit value
         QTest::addColumn<int>("language");
         for (const auto language : {QLocale::C, QLocale::German, QLocale::French}) {
             const QByteArray name = QLocale(QLocale::Language(language)).name().toLatin1();
             QTest::newRow(name + " zero") << qint64(0) << QStringLiteral("0") << int(language);
-            QTest::newRow(name + " 12.5") << qint64(125000) << QStringLiteral("12.5")
-                                          << int(language);
+            QTest::newRow(name + " 12.5")
+                << qint64(125000) << QStringLiteral("12.5") << int(language);
             QTest::newRow(name + " a million and a bit")
                 << qint64(12345678901) << QStringLiteral("1234567.8901") << int(language);
         }
@@ -158,11 +158,12 @@ private slots:
         QTest::newRow("credit with trailing text reads its number")
             << GameText(TextToHex("12.5xyz")) << qint64(125000);
         QTest::newRow("credit without a number reads 0") << GameText(TextToHex("abc")) << qint64(0);
-        QTest::newRow("decimal comma stops the number") << GameText(TextToHex("12,5")) << qint64(120000);
+        QTest::newRow("decimal comma stops the number")
+            << GameText(TextToHex("12,5")) << qint64(120000);
         QTest::newRow("other key case and blanks")
             << "[quintalor]\n437265646974 = 3530\n44617465=30\n54696d65=30\n"
-               "417574686f72=30\n5369676e6174757265="
-                   + ::ComputeSignature({"3530", "30", "30", "30"}).toLatin1() + "\n"
+               "417574686f72=30\n5369676e6174757265=" +
+                   ::ComputeSignature({"3530", "30", "30", "30"}).toLatin1() + "\n"
             << qint64(500000);
     }
     void ReadGameFile_accepts() {
@@ -185,8 +186,8 @@ private slots:
         QTest::newRow("section without keys") << QByteArray("[QUINTALOR]\r\n") << corrupted;
         QTest::newRow("credit changed by hand")
             << GameText("3630", TextToHex("21.12.26"), TextToHex("10:20:30"), author,
-                        ::ComputeSignature({"3530", TextToHex("21.12.26"), TextToHex("10:20:30"),
-                                            author}))
+                        ::ComputeSignature(
+                            {"3530", TextToHex("21.12.26"), TextToHex("10:20:30"), author}))
             << corrupted;
         QTest::newRow("lower-case signature")
             << GameText("3530", "", "", "", QStringLiteral("cb")) << corrupted;

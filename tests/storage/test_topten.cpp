@@ -20,7 +20,7 @@ using platform::ScopedScriptedPlatform;
 namespace {
 
 struct Row {
-    QString score, name;  // decoded
+    QString score, name; // decoded
 };
 
 QByteArray ReadBytes(const QString& path) {
@@ -38,10 +38,9 @@ void WriteBytes(const QString& path, const QByteArray& bytes) {
 QByteArray TableText(const QList<Row>& rows) {
     QByteArray text = "[TOP TEN]\r\n";
     for (int i = 0; i < rows.size(); ++i) {
-        text += TopTenScoreKey(i + 1).toLatin1() + '=' + TextToHex(rows[i].score).toLatin1() +
-                "\r\n";
-        text += TopTenNameKey(i + 1).toLatin1() + '=' + TextToHex(rows[i].name).toLatin1() +
-                "\r\n";
+        text +=
+            TopTenScoreKey(i + 1).toLatin1() + '=' + TextToHex(rows[i].score).toLatin1() + "\r\n";
+        text += TopTenNameKey(i + 1).toLatin1() + '=' + TextToHex(rows[i].name).toLatin1() + "\r\n";
     }
     return text;
 }
@@ -64,7 +63,9 @@ QList<Row> Descending() {
     return rows;
 }
 
-QList<Row> Defaults() { return QList<Row>(10, Row{QStringLiteral("0"), MakerText()}); }
+QList<Row> Defaults() {
+    return QList<Row>(10, Row{QStringLiteral("0"), MakerText()});
+}
 
 } // namespace
 
@@ -89,7 +90,7 @@ class TestTopTen : public QObject {
         QCOMPARE(RawScore(path, 11), QStringLiteral("missing"));
     }
 
-private slots:
+  private slots:
     void init() {
         program = std::make_unique<QTemporaryDir>();
         userData = std::make_unique<QTemporaryDir>();
@@ -102,8 +103,8 @@ private slots:
     }
     void cleanup() {
         scripted.reset();
-        QFile::setPermissions(program->path(), QFile::ReadOwner | QFile::WriteOwner |
-                                                   QFile::ExeOwner);
+        QFile::setPermissions(program->path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QLocale::setDefault(QLocale::c());
     }
 
@@ -113,7 +114,8 @@ private slots:
         // Keys SCORE 1, NAME 1, SCORE 2, ... with hex names and values.
         QCOMPARE(ReadBytes(programFile()), TableText(Defaults()));
         QVERIFY(ReadBytes(programFile()).contains("\r\n53434F5245203130=30\r\n"));
-        QVERIFY(ReadBytes(programFile()).startsWith("[TOP TEN]\r\n53434F52452031=30\r\n4E414D452031="));
+        QVERIFY(
+            ReadBytes(programFile()).startsWith("[TOP TEN]\r\n53434F52452031=30\r\n4E414D452031="));
 
         // An existing file, whatever it holds, stays as it is.
         const QByteArray edited = TableText(Descending().mid(0, 3));
@@ -150,8 +152,8 @@ private slots:
     }
 
     void CheckTopTen_position_data() {
-        QTest::addColumn<qint64>("scoreRaw");  // BestCredit in 1/10,000
-        QTest::addColumn<int>("position");     // 0: no entry
+        QTest::addColumn<qint64>("scoreRaw"); // BestCredit in 1/10,000
+        QTest::addColumn<int>("position");    // 0: no entry
         QTest::newRow("above all") << qint64(5000 * 10000) << 1;
         QTest::newRow("equal to row 3 ranks before it") << qint64(800 * 10000) << 3;
         QTest::newRow("between rows 2 and 3") << qint64(850 * 10000) << 3;
@@ -187,11 +189,12 @@ private slots:
         QTest::newRow("cancel gives the maker text") << QString() << MakerText();
         QTest::newRow("25 characters keep 20") << QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY")
                                                << QStringLiteral("ABCDEFGHIJKLMNOPQRST");
-        QTest::newRow("20 characters stay") << QStringLiteral("ABCDEFGHIJKLMNOPQRST")
-                                            << QStringLiteral("ABCDEFGHIJKLMNOPQRST");
-        QTest::newRow("code page letters") << QStringLiteral("Zo\u00EB M\u00FCller")
-                                           << QStringLiteral("Zo\u00EB M\u00FCller");
-        QTest::newRow("outside the code page") << QStringLiteral("Li \u6F22") << QStringLiteral("Li ?");
+        QTest::newRow("20 characters stay")
+            << QStringLiteral("ABCDEFGHIJKLMNOPQRST") << QStringLiteral("ABCDEFGHIJKLMNOPQRST");
+        QTest::newRow("code page letters")
+            << QStringLiteral("Zo\u00EB M\u00FCller") << QStringLiteral("Zo\u00EB M\u00FCller");
+        QTest::newRow("outside the code page")
+            << QStringLiteral("Li \u6F22") << QStringLiteral("Li ?");
         QTest::newRow("blanks are a name") << QStringLiteral("   ") << QStringLiteral("   ");
     }
     void CheckTopTen_name() {
@@ -205,7 +208,7 @@ private slots:
 
     void CheckTopTen_scoreWithPointInEveryLocale() {
         QLocale::setDefault(QLocale(QLocale::German));
-        BestCredit = Currency::FromRaw(12345 * 10000 + 5000);  // 12345.5
+        BestCredit = Currency::FromRaw(12345 * 10000 + 5000); // 12345.5
         CheckTopTen(nullptr);
         QCOMPARE(RawScore(programFile(), 1), TextToHex(QStringLiteral("12345.5")));
     }
@@ -228,7 +231,7 @@ private slots:
         QCOMPARE(RawScore(programFile(), 3), QStringLiteral("323030"));
         QCOMPARE(RawName(programFile(), 3), QStringLiteral("6a6f"));
         QCOMPARE(RawScore(programFile(), 4), QStringLiteral("313030"));
-        QCOMPARE(RawName(programFile(), 4), QString());  // NAME 3 was missing
+        QCOMPARE(RawName(programFile(), 4), QString()); // NAME 3 was missing
         QCOMPARE(RawScore(programFile(), 5), QStringLiteral("30"));
         QCOMPARE(RawName(programFile(), 5), QString());
         QCOMPARE(RawScore(programFile(), 10), QStringLiteral("30"));
@@ -245,7 +248,7 @@ private slots:
     void CheckTopTen_scoreThatIsNoNumber() {
         QFETCH(QString, stored);
         QList<Row> rows = Descending();
-        rows[1].score = stored;  // row 2, between 1000 and 800
+        rows[1].score = stored; // row 2, between 1000 and 800
         WriteBytes(programFile(), TableText(rows));
         BestCredit = Currency::FromUnits(1);
         p().inputAnswers.push_back(QStringLiteral("Low"));
@@ -314,7 +317,7 @@ private slots:
                 QSKIP("permissions do not stop this user's writes (root)");
         }
         QCOMPARE(TopTenPath(), userFile());
-        QCOMPARE(ReadBytes(userFile()), shipped);  // copied once, scores kept
+        QCOMPARE(ReadBytes(userFile()), shipped); // copied once, scores kept
 
         BestCredit = Currency::FromUnits(5000);
         CheckTopTen(nullptr);

@@ -26,7 +26,9 @@ void WriteTable(const QString& path, const QStringList& scores, const QStringLis
     }
 }
 
-QColor Background(QWidget* w) { return w->palette().color(QPalette::Window); }
+QColor Background(QWidget* w) {
+    return w->palette().color(QPalette::Window);
+}
 
 } // namespace
 
@@ -37,7 +39,7 @@ class TestTopTenWindow : public QObject {
     std::unique_ptr<platform::ScopedScriptedPlatform> scripted;
     QString programFile() const { return program->filePath(TopTenFileName); }
 
-private slots:
+  private slots:
     void init() {
         program = std::make_unique<QTemporaryDir>();
         QVERIFY(program->isValid());
@@ -63,8 +65,7 @@ private slots:
     }
 
     void InitForm_showsTheStoredRows() {
-        WriteTable(programFile(),
-                   {"1500", "1234567.5", "lots", "12.4", "0"},
+        WriteTable(programFile(), {"1500", "1234567.5", "lots", "12.4", "0"},
                    {"Ann", "Bob", "Cy", "Dee", "Ed"});
         frmTopTen window;
         window.InitForm();
