@@ -4,6 +4,7 @@
 
 #include <QCursor>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -19,6 +20,11 @@ QPixmap LoadBitmap(int number, qreal dpr = 0);
 // Icons 1 and 101 (the program's icon) and 102 (the pointing hand).
 QIcon LoadIconPicture(int number);
 QCursor HandCursor();
+
+// The drawing itself, without the cache: a bitmap at a device pixel ratio, an
+// icon at a pixel size (the artwork tool and the packaging use these).
+QImage RenderBitmap(int number, qreal dpr);
+QImage RenderIcon(int number, int pixels);
 
 // What a screen reader says of a bitmap: "Ace of spades", "card back",
 // "BET button", ... Empty for 0 (nothing shown).

@@ -1,0 +1,86 @@
+// The sixteen picture buttons: a lit, glossy face when enabled, a flat grey
+// one when disabled.
+
+#include "resources/PictureKit.h"
+
+namespace pictures {
+
+namespace {
+
+struct ButtonStyle {
+    const char* text;
+    QColor face;
+    QColor ink;
+};
+
+const ButtonStyle kStyles[] = {
+    {"BET", QColor(238, 186, 40), QColor(60, 36, 0)},
+    {"DEAL", QColor(52, 170, 70), QColor(255, 255, 255)},
+    {"RAISE \u00d72", QColor(232, 110, 28), QColor(255, 255, 255)},
+    {"$ TAKE", QColor(40, 110, 210), QColor(255, 255, 255)},
+    {"HI", QColor(130, 70, 190), QColor(255, 255, 255)},
+    {"LO", QColor(130, 70, 190), QColor(255, 255, 255)},
+    {"RED", QColor(206, 30, 40), QColor(255, 255, 255)},
+    {"BLACK", QColor(44, 44, 52), QColor(255, 255, 255)},
+};
+
+void DrawArrow(QPainter& p, QPointF c, bool up, const QColor& colour) {
+    QPainterPath a;
+    const qreal d = up ? -1 : 1;
+    a.moveTo(c.x() - 4.5, c.y() - 2.5 * d);
+    a.lineTo(c.x() + 4.5, c.y() - 2.5 * d);
+    a.lineTo(c.x(), c.y() + 3 * d);
+    a.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPath(a);
+}
+
+} // namespace
+
+void PaintButton(QPainter& p, int number) {
+    const int index = (number - 80) / 2;
+    const bool enabled = number % 2 == 0;
+    const ButtonStyle& s = kStyles[index];
+    const QRectF r(0.5, 0.5, 76, 20);
+
+    QColor ink = s.ink;
+    if (enabled) {
+        QLinearGradient g(0, 0, 0, 21);
+        g.setColorAt(0, s.face.lighter(150));
+        g.setColorAt(0.45, s.face.lighter(108));
+        g.setColorAt(0.55, s.face);
+        g.setColorAt(1, s.face.darker(135));
+        p.setPen(QPen(s.face.darker(190), 1));
+        p.setBrush(g);
+        p.drawRoundedRect(r, 5, 5);
+        p.setPen(QPen(QColor(255, 255, 255, 150), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 4, 4);
+    } else {
+        p.setPen(QPen(QColor(112, 112, 112), 1));
+        p.setBrush(QColor(160, 160, 160));
+        p.drawRoundedRect(r, 5, 5);
+        ink = QColor(204, 204, 204);
+    }
+
+    const QString text = QString::fromUtf8(s.text);
+    const QFont font = SansFont(text.size() > 5 ? 10.5 : 11.5, true);
+    QRectF textBox = r;
+    if (index == 4 || index == 5) {
+        DrawArrow(p, QPointF(52, 10.5), index == 4, ink);
+        textBox.setRight(46);
+    }
+    if (enabled) {
+        const QColor shadow = s.ink == QColor(255, 255, 255) ? QColor(0, 0, 0, 120)
+                                                              : QColor(255, 255, 255, 120);
+        p.setPen(shadow);
+        p.setFont(font);
+        p.drawText(textBox.translated(0.8, 0.8), Qt::AlignCenter, text);
+    }
+    p.setPen(ink);
+    p.setFont(font);
+    p.drawText(textBox, Qt::AlignCenter, text);
+}
+
+} // namespace pictures

@@ -1,0 +1,48 @@
+#pragma once
+// Shared pieces of the drawn artwork: fonts, suit shapes, text with an outline,
+// and the painting routine of every picture kind. Each routine paints in the
+// picture's own layout pixels; the store scales the painter for the screen.
+
+#include <QColor>
+#include <QFont>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRectF>
+#include <QString>
+
+namespace pictures {
+
+QFont SansFont(qreal pixelSize, bool bold = true, int stretch = QFont::Unstretched);
+QFont SerifFont(qreal pixelSize, bool bold = true);
+
+// suit: 1 hearts, 2 diamonds, 3 clubs, 4 spades; the shape fills box.
+QPainterPath SuitPath(int suit, const QRectF& box);
+QColor SuitColor(int suit);
+void DrawSuit(QPainter& p, int suit, QPointF centre, qreal height, bool upsideDown = false,
+              const QColor& colour = QColor());
+
+void DrawOutlinedText(QPainter& p, const QRectF& box, int flags, const QString& text,
+                      const QFont& font, const QColor& fill, const QColor& outline,
+                      qreal outlineWidth);
+// A five-pointed star around centre.
+QPainterPath StarPath(QPointF centre, qreal outer, qreal inner, int points = 5);
+// A casino chip seen from above.
+void DrawChip(QPainter& p, QPointF centre, qreal radius, const QColor& colour);
+
+// The routines of each kind, one file each.
+void PaintCardFace(QPainter& p, int number);                        // 1..54
+void PaintCourtFigure(QPainter& p, const QRectF& frame, int suit, int rank);
+void PaintJoker(QPainter& p, bool red);
+void PaintButton(QPainter& p, int number);                          // 80..95
+void PaintThemePicture(QPainter& p, int number);                    // T+0..T+4
+void PaintLevel(QPainter& p, int number);                           // 201..212
+void PaintCharacter(QPainter& p, int number);                       // 301..306
+void PaintTitle(QPainter& p, int number);                           // 401, 402
+void PaintCredits(QPainter& p, int number);                         // 403..407, 501..503
+void PaintProgramIcon(QPainter& p);                                 // 32 x 32
+void PaintHandCursor(QPainter& p);                                  // 32 x 32
+
+// Theme bases that have pictures.
+bool IsThemeBase(int base);
+
+} // namespace pictures

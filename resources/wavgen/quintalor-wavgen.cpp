@@ -1,0 +1,192 @@
+// quintalor-wavgen <folder>: synthesises the sound set SOUND/BET/NN.WAV.
+//
+// The sound calls of the game reach 00 to 10 in play (the bet 00, deal and
+// draw cards 01 to 10, count-up 08, draw 09, holds and gamble 10; 10 + 2
+// turns back to 01). 11 to 20 are written too, as card flicks, so that an
+// unusual call order still finds a card sound rather than the system sound.
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kRate = 22050;
+constexpr int kLastNumber = 20;
+constexpr double kPi = 3.14159265358979323846;
+
+using Samples = std::vector<double>;
+
+struct Noise {
+    uint32_t state;
+    double Next() {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return (state / 4294967295.0) * 2.0 - 1.0;
+    }
+};
+
+// A band-pass biquad; its centre may move from sample to sample.
+struct BandPass {
+    double q;
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    double Run(double x, double centre) {
+        const double w = 2 * kPi * centre / kRate;
+        const double alpha = std::sin(w) / (2 * q);
+        const double a0 = 1 + alpha;
+        const double b0 = alpha / a0, b2 = -alpha / a0;
+        const double a1 = -2 * std::cos(w) / a0, a2 = (1 - alpha) / a0;
+        const double y = b0 * x + b2 * x2 - a1 * y1 - a2 * y2;
+        x2 = x1;
+        x1 = x;
+        y2 = y1;
+        y1 = y;
+        return y;
+    }
+};
+
+Samples Silence(double ms) { return Samples(size_t(ms * kRate / 1000), 0.0); }
+
+// A decaying ring of a few partials at sample offset start.
+void AddRing(Samples& s, double startMs, double freq, double decayMs, double gain,
+             const std::vector<double>& partials) {
+    const size_t start = size_t(startMs * kRate / 1000);
+    for (size_t i = start; i < s.size(); ++i) {
+        const double t = double(i - start) / kRate;
+        const double env = std::exp(-t * 1000 / decayMs);
+        if (env < 1e-4) break;
+        double v = 0;
+        for (size_t k = 0; k < partials.size(); ++k)
+            v += partials[k] * std::sin(2 * kPi * freq * (1 + k * 1.47) * t);
+        s[i] += gain * env * v;
+    }
+}
+
+// A burst of band-passed noise whose centre sweeps from f0 to f1.
+void AddBurst(Samples& s, Noise& noise, double startMs, double lengthMs, double f0, double f1,
+              double gain, double q) {
+    BandPass bp{q};
+    const size_t start = size_t(startMs * kRate / 1000);
+    const size_t length = size_t(lengthMs * kRate / 1000);
+    for (size_t i = 0; i < length && start + i < s.size(); ++i) {
+        const double f = double(i) / length;
+        const double env = std::min(1.0, f * 12) * std::pow(1 - f, 2.2);
+        s[start + i] += gain * env * bp.Run(noise.Next(), f0 + (f1 - f0) * f);
+    }
+}
+
+Samples Chips(Noise& noise) {
+    Samples s = Silence(160);
+    const double hits[] = {0, 38, 82};
+    for (int i = 0; i < 3; ++i) {
+        AddBurst(s, noise, hits[i], 10, 4000, 3000, 1.4, 1.5);
+        AddRing(s, hits[i], 3100 + i * 260, 22, 0.35, {1.0, 0.5, 0.25});
+    }
+    return s;
+}
+
+Samples CardFlick(Noise& noise, int number) {
+    // Each number sits a little higher and shorter, so a run of cards climbs.
+    const double shift = (number % 12) * 140.0 + (number > 11 ? 70 : 0);
+    const double length = 62 - (number % 7) * 2.5;
+    Samples s = Silence(length + 8);
+    AddBurst(s, noise, 0, length, 1500 + shift, 4200 + shift, 2.6, 1.2);
+    AddBurst(s, noise, 2, 9, 6000, 5000, 0.8, 2.0);
+    return s;
+}
+
+Samples CoinTick(Noise& noise) {
+    Samples s = Silence(62);
+    AddBurst(s, noise, 0, 4, 7000, 6000, 0.6, 2.0);
+    AddRing(s, 0, 2637, 28, 0.45, {1.0, 0.6, 0.35, 0.2});
+    return s;
+}
+
+Samples Shuffle(Noise& noise) {
+    Samples s = Silence(240);
+    double at = 0, gap = 24;
+    while (at < 215) {
+        AddBurst(s, noise, at, 20, 1800 + at * 4, 3600 + at * 5, 1.5, 1.0);
+        at += gap;
+        gap = std::max(9.0, gap * 0.86);
+    }
+    return s;
+}
+
+Samples Click(Noise& noise) {
+    Samples s = Silence(48);
+    AddBurst(s, noise, 0, 3, 5000, 4000, 1.2, 1.5);
+    AddRing(s, 0, 1180, 9, 0.7, {1.0, 0.3});
+    return s;
+}
+
+Samples SoundOf(int number, Noise& noise) {
+    switch (number) {
+    case 0: return Chips(noise);
+    case 8: return CoinTick(noise);
+    case 9: return Shuffle(noise);
+    case 10: return Click(noise);
+    default: return CardFlick(noise, number);
+    }
+}
+
+void Put16(std::FILE* f, uint16_t v) {
+    const unsigned char b[2] = {uint8_t(v), uint8_t(v >> 8)};
+    std::fwrite(b, 1, 2, f);
+}
+void Put32(std::FILE* f, uint32_t v) {
+    Put16(f, uint16_t(v));
+    Put16(f, uint16_t(v >> 16));
+}
+
+bool WriteWave(const std::string& path, Samples s) {
+    double peak = 1e-9;
+    for (double v : s) peak = std::max(peak, std::abs(v));
+    // Short fades keep the ends free of clicks.
+    const size_t fade = std::min<size_t>(s.size() / 4, kRate / 500);
+    for (size_t i = 0; i < fade; ++i) {
+        s[i] *= double(i) / fade;
+        s[s.size() - 1 - i] *= double(i) / fade;
+    }
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    const uint32_t bytes = uint32_t(s.size() * 2);
+    std::fwrite("RIFF", 1, 4, f);
+    Put32(f, 36 + bytes);
+    std::fwrite("WAVEfmt ", 1, 8, f);
+    Put32(f, 16);
+    Put16(f, 1); // PCM
+    Put16(f, 1); // mono
+    Put32(f, kRate);
+    Put32(f, kRate * 2);
+    Put16(f, 2);
+    Put16(f, 16);
+    std::fwrite("data", 1, 4, f);
+    Put32(f, bytes);
+    for (double v : s) Put16(f, uint16_t(int16_t(std::lround(v / peak * 0.7 * 32767))));
+    const bool ok = std::fflush(f) == 0 && !std::ferror(f);
+    return std::fclose(f) == 0 && ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: quintalor-wavgen <folder>\n");
+        return 2;
+    }
+    for (int n = 0; n <= kLastNumber; ++n) {
+        Noise noise{uint32_t(0x9E3779B9u * (n + 1))};
+        char name[16];
+        std::snprintf(name, sizeof name, "/%02d.WAV", n);
+        const std::string path = std::string(argv[1]) + name;
+        if (!WriteWave(path, SoundOf(n, noise))) {
+            std::fprintf(stderr, "quintalor-wavgen: cannot write %s\n", path.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
