@@ -1,0 +1,47 @@
+#pragma once
+// A game table on the scripted platform, with a known deck and a program
+// folder of its own.
+
+#include "language/mdlLanguage.h"
+#include "media/mdlSound.h"
+#include "platform/ScriptedPlatform.h"
+#include "resources/clsPicture.h"
+#include "rules/mdlCards.h"
+#include "rules/mdlGameState.h"
+#include "rules/mdlHands.h"
+#include "storage/mdlPreferences.h"
+#include "table/frmVideoPoker.h"
+
+#include <QLabel>
+#include <QTemporaryDir>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+struct TableFixture {
+    platform::ScopedScriptedPlatform os;
+    QTemporaryDir folder;
+    std::unique_ptr<frmVideoPoker> table;
+
+    // The settings' defaults (start credit 50, max bet 20, max raise 5, wave
+    // sounds, theme 101), then the table in mode 0 with no records.
+    TableFixture();
+    ~TableFixture();
+
+    // The next cards DrawCard will pick, in order.
+    void Deck(std::initializer_list<int> cards);
+    // New with the start credit, then a bet of 1: mode 3.
+    void StartHand();
+    // From mode 3: deals cards, holds the positions given (1..5), draws replacements.
+    void PlayHand(std::initializer_list<int> dealt, std::initializer_list<int> hold,
+                  std::initializer_list<int> replacements);
+
+    QString Info() const { return table->lblInfo->text(); }
+    std::vector<int> Sounds() const { return os.platform.SoundNumbers(); }
+};
+
+// Card numbers by rank (1 ace .. 13 king) and suit.
+inline int Hearts(int rank) { return rank; }
+inline int Diamonds(int rank) { return 13 + rank; }
+inline int Clubs(int rank) { return 26 + rank; }
+inline int Spades(int rank) { return 39 + rank; }

@@ -1,0 +1,151 @@
+// Save and Open from the table: names, questions, and what a restore does.
+#include "table_fixture.h"
+
+#include "storage/mdlAPI.h"
+
+#include <QFile>
+#include <QtTest>
+
+using platform::MsgAnswer;
+using platform::MsgButtons;
+
+class FilesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void saveAndOpenAgain();
+    void extensionRule_data();
+    void extensionRule();
+    void overwriteNoAsksAgain();
+    void tamperedFileIsRefused();
+    void openWithCreditAsksFirst();
+    void cancelledDialogsDoNothing();
+};
+
+static QByteArray Bytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void FilesTest::saveAndOpenAgain() {
+    TableFixture f;
+    f.table->lblNew_Click();  // credit 50
+    const QString path = f.folder.filePath(QStringLiteral("game"));
+    f.os->fileAnswers = {path};
+    f.table->lblSave_Click();
+    QCOMPARE(f.os->fileDialogs.size(), size_t(1));
+    QCOMPARE(f.os->fileDialogs[0].filter, QStringLiteral("Quintalor Game (*.qtg)"));
+    const QString saved = path + QStringLiteral(".qtg");
+    QCOMPARE(ReadIniString(QStringLiteral("QUINTALOR"), QStringLiteral("437265646974"), QString(), saved),
+             QStringLiteral("3530"));
+
+    f.table->InitForm();  // no game: credit 0
+    f.os->ClearRecords();
+    f.os->fileAnswers = {saved};
+    f.table->lblOpen_Click();
+    QCOMPARE(f.os->fileDialogs[0].initialDir, f.folder.path());
+    QVERIFY(f.os->fileDialogs[0].fileMustExist);
+    QVERIFY(f.os->boxes.empty());
+    QCOMPARE(Credit, Currency::FromUnits(50));
+    QCOMPARE(Bet, int16_t(0));
+    QCOMPARE(f.table->GameMode, int16_t(ModePlaceBet));
+    QCOMPARE(f.table->imgCharacter->Picture(), 301);
+    QCOMPARE(f.table->imgTitle->Picture(), 0);
+    QCOMPARE(f.Info(), QStringLiteral("Place your Bet..."));
+    QVERIFY(f.table->imgBet->isEnabled() && f.table->lblSave->isEnabled());
+    QCOMPARE(f.table->lblCredit->text(), QStringLiteral("50"));
+    // The restored game deals with a first bet of 1.
+    f.table->imgDeal_MouseDown(1);
+    QCOMPARE(Bet, int16_t(1));
+    QCOMPARE(Credit, Currency::FromUnits(49));
+}
+
+void FilesTest::extensionRule_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no extension") << "game" << "game.qtg";
+    QTest::newRow("upper case") << "GAME.QTG" << "GAME.QTG";
+    QTest::newRow("another extension") << "game.txt" << "game.txt.qtg";
+}
+
+void FilesTest::extensionRule() {
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    TableFixture f;
+    f.table->lblNew_Click();
+    f.os->fileAnswers = {f.folder.filePath(typed)};
+    f.table->lblSave_Click();
+    QVERIFY(QFile::exists(f.folder.filePath(written)));
+}
+
+void FilesTest::overwriteNoAsksAgain() {
+    TableFixture f;
+    f.table->lblNew_Click();
+    const QString path = f.folder.filePath(QStringLiteral("old.qtg"));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("keep me\r\n");
+    old.close();
+    // No: the dialog comes again; Cancel there ends without writing.
+    f.os->fileAnswers = {path, std::nullopt};
+    f.os->messageAnswers = {MsgAnswer::No};
+    f.table->lblSave_Click();
+    QCOMPARE(f.os->fileDialogs.size(), size_t(2));
+    QCOMPARE(f.os->boxes.size(), size_t(1));
+    QCOMPARE(f.os->boxes[0].text, QStringLiteral("File exists! Overwrite?"));
+    QCOMPARE(f.os->boxes[0].buttons, MsgButtons::YesNoCancel);
+    QCOMPARE(Bytes(path), QByteArray("keep me\r\n"));
+    // Yes writes it.
+    f.os->fileAnswers = {path};
+    f.os->messageAnswers = {MsgAnswer::Yes};
+    f.table->lblSave_Click();
+    QVERIFY(Bytes(path).contains("QUINTALOR"));
+}
+
+void FilesTest::tamperedFileIsRefused() {
+    TableFixture f;
+    f.table->lblNew_Click();
+    const QString path = f.folder.filePath(QStringLiteral("game.qtg"));
+    f.os->fileAnswers = {path};
+    f.table->lblSave_Click();
+    // 3530 is 50; 3930 would be 90.
+    WriteIniString(QStringLiteral("QUINTALOR"), QStringLiteral("437265646974"), QStringLiteral("3930"), path);
+    f.table->InitForm();
+    f.os->ClearRecords();
+    f.os->fileAnswers = {path};
+    f.table->lblOpen_Click();
+    QCOMPARE(f.os->boxes.size(), size_t(1));
+    QCOMPARE(f.os->boxes[0].text,
+             QStringLiteral("Cannot open file: it does not appear a valid Quintalor Game file!"));
+    QVERIFY(Credit.IsZero());
+    QCOMPARE(f.table->GameMode, int16_t(ModeInsertCoin));
+}
+
+void FilesTest::openWithCreditAsksFirst() {
+    TableFixture f;
+    f.table->lblNew_Click();
+    const QString path = f.folder.filePath(QStringLiteral("game.qtg"));
+    f.os->fileAnswers = {path};
+    f.table->lblSave_Click();
+    f.table->imgBet_MouseDown(1);  // credit 49, mode 3
+    f.os->fileAnswers = {path};
+    f.os->messageAnswers = {MsgAnswer::No};
+    f.table->lblOpen_Click();
+    QCOMPARE(f.os->boxes.size(), size_t(1));
+    QCOMPARE(f.os->boxes[0].text, QStringLiteral("Are you sure you want to Quit current hand?"));
+    QCOMPARE(Credit, Currency::FromUnits(49));
+    QCOMPARE(f.table->GameMode, int16_t(ModeBetPlaced));
+}
+
+void FilesTest::cancelledDialogsDoNothing() {
+    TableFixture f;
+    f.table->lblNew_Click();
+    f.table->lblSave_Click();
+    f.table->lblOpen_Click();
+    QCOMPARE(f.os->fileDialogs.size(), size_t(2));
+    QVERIFY(f.os->boxes.empty());
+    QCOMPARE(Credit, Currency::FromUnits(50));
+    QCOMPARE(QDir(f.folder.path()).entryList(QDir::Files), QStringList());
+}
+
+QTEST_MAIN(FilesTest)
+#include "test_files.moc"

@@ -1,0 +1,204 @@
+// The double-up gamble: guesses in both modes, the step limit and the take.
+#include "table_fixture.h"
+
+#include <QtTest>
+
+class GambleTest : public QObject {
+    Q_OBJECT
+private slots:
+    void guess_data();
+    void guess();
+    void stepLimit_data();
+    void stepLimit();
+    void take_data();
+    void take();
+    void wrongGuessWithoutCreditEndsTheGame();
+    void characterFollowsTheCredit_data();
+    void characterFollowsTheCredit();
+};
+
+// Mode 6 with a flush of 7 waiting; hearts 2, 5, 7, 9, jack are on the table.
+static void WinAFlush(TableFixture& f) {
+    f.StartHand();
+    f.PlayHand({Hearts(2), Hearts(5), Hearts(7), Hearts(9), Hearts(11)}, {1, 2, 3, 4, 5}, {});
+    QCOMPARE(f.table->GameMode, int16_t(ModeWin));
+}
+
+static void RaiseAndGuess(TableFixture& f, int reference, int next, bool high) {
+    if (reference) f.Deck({reference});
+    f.table->imgRaise_MouseDown(1);
+    f.Deck({next});
+    if (high)
+        f.table->imgHigh_MouseDown(1);
+    else
+        f.table->imgLow_MouseDown(1);
+}
+
+void GambleTest::guess_data() {
+    QTest::addColumn<int>("raiseMode");
+    QTest::addColumn<int>("reference");
+    QTest::addColumn<int>("next");
+    QTest::addColumn<bool>("high");
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("higher, right") << 0 << Clubs(7) << Diamonds(9) << true << true << "!!! HIGHER !!!";
+    QTest::newRow("lower, wrong") << 0 << Clubs(7) << Diamonds(9) << false << false << "!!! HIGHER !!!";
+    QTest::newRow("equal counts as lower") << 0 << Clubs(7) << Diamonds(7) << false << true << "!!! LOWER !!!";
+    QTest::newRow("equal loses higher") << 0 << Clubs(7) << Diamonds(7) << true << false << "!!! LOWER !!!";
+    QTest::newRow("nothing beats an ace") << 0 << Clubs(1) << Diamonds(13) << true << false << "!!! LOWER !!!";
+    QTest::newRow("ace above a two") << 0 << Clubs(2) << Diamonds(1) << false << false << "!!! HIGHER !!!";
+    QTest::newRow("red, right") << 1 << Clubs(7) << Diamonds(9) << true << true << "!!! RED !!!";
+    QTest::newRow("red, wrong") << 1 << Clubs(7) << Spades(9) << true << false << "!!! BLACK !!!";
+    QTest::newRow("black, right") << 1 << Diamonds(7) << Spades(9) << false << true << "!!! BLACK !!!";
+    QTest::newRow("black, wrong") << 1 << Clubs(7) << Hearts(12) << false << false << "!!! RED !!!";
+}
+
+void GambleTest::guess() {
+    QFETCH(int, raiseMode);
+    QFETCH(int, reference);
+    QFETCH(int, next);
+    QFETCH(bool, high);
+    QFETCH(bool, right);
+    QFETCH(QString, outcome);
+    TableFixture f;
+    RaiseMode = static_cast<int16_t>(raiseMode);
+    WinAFlush(f);
+    f.Deck({reference});
+    f.table->imgRaise_MouseDown(1);
+    QCOMPARE(f.table->GameMode, int16_t(ModeGuess));
+    QCOMPARE(f.Info(), raiseMode == 0 ? QStringLiteral("Select HIGHER or LOWER...")
+                                      : QStringLiteral("Select RED or BLACK..."));
+    QCOMPARE(f.table->imgCard[0]->Picture(), reference);
+    QCOMPARE(f.table->imgCard[1]->Picture(), CardBackPicture);
+    QCOMPARE(f.table->imgCard[2]->Picture(), 0);
+    QCOMPARE(f.table->imgHigh->Picture(), raiseMode == 0 ? 88 : 92);
+    QCOMPARE(f.table->imgLow->Picture(), raiseMode == 0 ? 90 : 94);
+
+    f.Deck({next});
+    if (high)
+        f.table->imgHigh_MouseDown(1);
+    else
+        f.table->imgLow_MouseDown(1);
+    QCOMPARE(f.table->imgCard[1]->Picture(), next);
+    QCOMPARE(RaiseCount, int16_t(2));
+    if (right) {
+        QCOMPARE(HandWin, Currency::FromUnits(14));
+        QCOMPARE(f.table->GameMode, int16_t(ModeWin));
+        QCOMPARE(f.table->imgCharacter->Picture(), 303);
+        QCOMPARE(f.Info(), QStringLiteral("You can RAISE or TAKE..."));
+    } else {
+        QVERIFY(HandWin.IsZero());
+        QCOMPARE(f.table->GameMode, int16_t(ModePlaceBet));
+        QCOMPARE(f.table->imgCharacter->Picture(), 304);
+        QCOMPARE(f.Info(), outcome + QStringLiteral(" You Lose! Place your Bet..."));
+        QCOMPARE(f.table->lblHand->text(), QStringLiteral("0"));
+    }
+    QCOMPARE(Credit, Currency::FromUnits(49));
+}
+
+void GambleTest::stepLimit_data() {
+    QTest::addColumn<int>("maxRaise");
+    QTest::addColumn<int>("guesses");
+    QTest::newRow("5 gives four guesses") << 5 << 4;
+    QTest::newRow("3 gives two guesses") << 3 << 2;
+    QTest::newRow("2 gives one guess") << 2 << 1;
+    QTest::newRow("1 gives one guess too") << 1 << 1;
+}
+
+void GambleTest::stepLimit() {
+    QFETCH(int, maxRaise);
+    QFETCH(int, guesses);
+    TableFixture f;
+    MaxRaise = static_cast<int16_t>(maxRaise);
+    WinAFlush(f);
+    const int rising[5] = {Clubs(2), Diamonds(4), Spades(6), Clubs(8), Diamonds(10)};
+    f.Deck({rising[0]});
+    for (int g = 1; g <= guesses; ++g) {
+        QVERIFY2(f.table->imgRaise->isEnabled(), qPrintable(QString::number(g)));
+        f.table->imgRaise_MouseDown(1);
+        f.Deck({rising[g]});
+        f.table->imgHigh_MouseDown(1);
+        QCOMPARE(f.table->GameMode, int16_t(ModeWin));
+    }
+    QCOMPARE(HandWin, Currency::FromUnits(7 << guesses));
+    QVERIFY(!f.table->imgRaise->isEnabled());
+    QCOMPARE(f.table->imgRaise->Picture(), 85);
+    QVERIFY(f.table->imgTake->isEnabled());
+    QCOMPARE(f.Info(), QStringLiteral("TAKE your Hand, please..."));
+    // The key does nothing on the disabled button either.
+    f.table->KeyDown(Qt::Key_R, Qt::NoModifier);
+    QCOMPARE(f.table->GameMode, int16_t(ModeWin));
+    QVERIFY(RaiseCount <= 5);
+}
+
+void GambleTest::take_data() {
+    QTest::addColumn<int>("button");
+    QTest::newRow("left counts up") << 1;
+    QTest::newRow("right at once") << 2;
+}
+
+void GambleTest::take() {
+    QFETCH(int, button);
+    TableFixture f;
+    WinAFlush(f);
+    f.os->ClearRecords();
+    f.table->imgTake_MouseDown(button);
+    QCOMPARE(Credit, Currency::FromUnits(56));
+    QVERIFY(HandWin.IsZero());
+    QCOMPARE(BestCredit, Currency::FromUnits(56));
+    QCOMPARE(f.table->GameMode, int16_t(ModePlaceBet));
+    QCOMPARE(f.Info(), QStringLiteral("Place your Bet..."));
+    if (button == 1) {
+        QCOMPARE(f.Sounds(), std::vector<int>(7, 8));
+        QCOMPARE(f.os->log.count(QStringLiteral("pause 50")), 7);
+    } else {
+        QVERIFY(f.Sounds().empty());
+        QVERIFY(f.os->pauses.empty());
+    }
+    QCOMPARE(f.table->lblCredit->palette().color(QPalette::WindowText), QColor(Qt::white));
+    // A lower credit later leaves the best credit alone.
+    f.table->imgBet_MouseDown(1);
+    QCOMPARE(BestCredit, Currency::FromUnits(56));
+}
+
+void GambleTest::wrongGuessWithoutCreditEndsTheGame() {
+    TableFixture f;
+    WinAFlush(f);
+    Credit = Currency();
+    f.os->ClearRecords();
+    QString shownWhileWaiting;
+    f.os->onDoEvents = [&] {
+        if (!f.os->log.isEmpty() && f.os->log.last() == QStringLiteral("pause 1000") &&
+            shownWhileWaiting.isEmpty())
+            shownWhileWaiting = QString::number(f.table->imgCharacter->Picture()) +
+                                QLatin1Char(' ') + f.Info();
+    };
+    RaiseAndGuess(f, Clubs(7), Diamonds(9), false);
+    f.os->onDoEvents = nullptr;
+    QCOMPARE(shownWhileWaiting, QStringLiteral("305 !!! HIGHER !!! You Lose! No more Credit!"));
+    QCOMPARE(f.table->GameMode, int16_t(ModeInsertCoin));
+    QCOMPARE(f.os->log.count(QStringLiteral("pause 1000")), 2);
+    QVERIFY(f.os->inputs.empty());  // no take, so no top-ten offer
+    QCOMPARE(f.Info(), QStringLiteral("Insert Coin..."));
+}
+
+void GambleTest::characterFollowsTheCredit_data() {
+    QTest::addColumn<QString>("credit");
+    QTest::addColumn<int>("picture");
+    QTest::newRow("5,000") << "5000" << 303;
+    QTest::newRow("5,000.50") << "5000.5" << 303;
+    QTest::newRow("5,001") << "5001" << 306;
+}
+
+void GambleTest::characterFollowsTheCredit() {
+    QFETCH(QString, credit);
+    QFETCH(int, picture);
+    TableFixture f;
+    WinAFlush(f);
+    Credit = *Currency::ParseLeading(credit);
+    RaiseAndGuess(f, Clubs(7), Diamonds(9), true);
+    QCOMPARE(f.table->imgCharacter->Picture(), picture);
+}
+
+QTEST_MAIN(GambleTest)
+#include "test_gamble.moc"

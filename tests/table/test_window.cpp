@@ -1,0 +1,219 @@
+// The keyboard, the close request and the single running copy.
+#include "table_fixture.h"
+
+#include "table/clsSingleInstance.h"
+
+#include <QCloseEvent>
+#include <QProcess>
+#include <QSysInfo>
+#include <QtTest>
+
+using platform::MsgAnswer;
+using platform::MsgIcon;
+
+class WindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void keyMap_data();
+    void keyMap();
+    void closeRequest_data();
+    void closeRequest();
+    void closeWhileBusyWaitsForTheAction();
+    void singleInstance();
+    void staleLockDoesNotBlock();
+};
+
+enum Stage { InsertCoin, PlaceBet, BetPlaced, Hold, Win, Guess };
+
+// The table brought to a stage of a hand, with its records cleared.
+static void Reach(TableFixture& f, int stage) {
+    if (stage == InsertCoin) return;
+    f.table->lblNew_Click();
+    if (stage >= BetPlaced) f.table->imgBet_MouseDown(1);
+    if (stage == BetPlaced) f.Deck({Hearts(2), Hearts(5), Hearts(7), Hearts(9), Hearts(11)});
+    if (stage >= Hold) {
+        f.Deck({Hearts(2), Hearts(5), Hearts(7), Hearts(9), Hearts(11)});
+        f.table->imgDeal_MouseDown(1);
+    }
+    if (stage >= Win) {
+        for (int p = 0; p < 5; ++p) f.table->imgCard_MouseDown(p, 1);
+        f.table->imgDeal_MouseDown(1);
+    }
+    if (stage >= Guess) {
+        f.Deck({Clubs(7)});
+        f.table->imgRaise_MouseDown(1);
+        f.Deck({Diamonds(9)});  // the card the guess reveals
+    }
+    f.os->ClearRecords();
+}
+
+static QString State(const TableFixture& f) {
+    QString held;
+    for (int p = 0; p < 5; ++p) held += QString::number(Held[p]);
+    return QStringLiteral("mode %1 bet %2 held %3 credit %4 win %5 boxes %6 sounds %7")
+        .arg(f.table->GameMode)
+        .arg(Bet)
+        .arg(held)
+        .arg(Credit.ToPlainText())
+        .arg(HandWin.ToPlainText())
+        .arg(f.os.platform.boxes.size())
+        .arg(f.os.platform.sounds.size());
+}
+
+void WindowTest::keyMap_data() {
+    QTest::addColumn<int>("stage");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("mapped");
+    QTest::addColumn<QString>("after");
+    const int none = Qt::NoModifier, pad = Qt::KeypadModifier;
+    const int ctrlPad = Qt::ControlModifier | Qt::KeypadModifier;
+    QTest::newRow("Insert bets") << int(PlaceBet) << int(Qt::Key_Insert) << none << true
+                                 << "mode 3 bet 1 held 00000 credit 49 win 0 boxes 0 sounds 1";
+    QTest::newRow("Enter deals") << int(BetPlaced) << int(Qt::Key_Return) << none << true
+                                 << "mode 4 bet 1 held 00000 credit 49 win 7 boxes 0 sounds 5";
+    QTest::newRow("keypad Enter deals") << int(BetPlaced) << int(Qt::Key_Enter) << pad << true
+                                        << "mode 4 bet 1 held 00000 credit 49 win 7 boxes 0 sounds 5";
+    QTest::newRow("N starts a game") << int(InsertCoin) << int(Qt::Key_N) << none << true
+                                     << "mode 2 bet 0 held 00000 credit 50 win 0 boxes 0 sounds 0";
+    QTest::newRow("Shift+N as N") << int(InsertCoin) << int(Qt::Key_N) << int(Qt::ShiftModifier) << true
+                                  << "mode 2 bet 0 held 00000 credit 50 win 0 boxes 0 sounds 0";
+    QTest::newRow("keypad 1 holds") << int(Hold) << int(Qt::Key_1) << pad << true
+                                    << "mode 4 bet 1 held 10000 credit 49 win 7 boxes 0 sounds 1";
+    QTest::newRow("keypad 5 holds") << int(Hold) << int(Qt::Key_5) << pad << true
+                                    << "mode 4 bet 1 held 00001 credit 49 win 7 boxes 0 sounds 1";
+    QTest::newRow("Ctrl+keypad 2 toggles all") << int(Hold) << int(Qt::Key_2) << ctrlPad << true
+                                               << "mode 4 bet 1 held 11111 credit 49 win 7 boxes 0 sounds 1";
+    QTest::newRow("main keyboard 1 does nothing") << int(Hold) << int(Qt::Key_1) << none << false
+                                                  << "mode 4 bet 1 held 00000 credit 49 win 7 boxes 0 sounds 0";
+    QTest::newRow("keypad without NumLock does nothing") << int(Hold) << int(Qt::Key_End) << pad << false
+                                                         << "mode 4 bet 1 held 00000 credit 49 win 7 boxes 0 sounds 0";
+    QTest::newRow("R raises") << int(Win) << int(Qt::Key_R) << none << true
+                              << "mode 7 bet 1 held 00000 credit 49 win 7 boxes 0 sounds 2";
+    QTest::newRow("T counts the win up") << int(Win) << int(Qt::Key_T) << none << true
+                                         << "mode 2 bet 1 held 11111 credit 56 win 0 boxes 0 sounds 7";
+    QTest::newRow("Shift+T takes at once") << int(Win) << int(Qt::Key_T) << int(Qt::ShiftModifier) << true
+                                           << "mode 2 bet 1 held 11111 credit 56 win 0 boxes 0 sounds 0";
+    QTest::newRow("keypad + guesses higher") << int(Guess) << int(Qt::Key_Plus) << pad << true
+                                             << "mode 6 bet 1 held 00000 credit 49 win 14 boxes 0 sounds 1";
+    QTest::newRow("keypad - guesses lower") << int(Guess) << int(Qt::Key_Minus) << pad << true
+                                            << "mode 2 bet 1 held 00000 credit 49 win 0 boxes 0 sounds 1";
+    QTest::newRow("main keyboard + does nothing") << int(Guess) << int(Qt::Key_Plus) << none << false
+                                                  << "mode 7 bet 1 held 00000 credit 49 win 7 boxes 0 sounds 0";
+    QTest::newRow("Esc asks before closing") << int(PlaceBet) << int(Qt::Key_Escape) << none << true
+                                             << "mode 2 bet 0 held 00000 credit 50 win 0 boxes 1 sounds 0";
+    QTest::newRow("Ctrl+Esc as Esc") << int(PlaceBet) << int(Qt::Key_Escape) << int(Qt::ControlModifier) << true
+                                     << "mode 2 bet 0 held 00000 credit 50 win 0 boxes 1 sounds 0";
+    QTest::newRow("a key not in the map") << int(PlaceBet) << int(Qt::Key_A) << none << false
+                                          << "mode 2 bet 0 held 00000 credit 50 win 0 boxes 0 sounds 0";
+}
+
+void WindowTest::keyMap() {
+    QFETCH(int, stage);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, mapped);
+    QFETCH(QString, after);
+    TableFixture f;
+    Reach(f, stage);
+    QCOMPARE(f.table->KeyDown(key, Qt::KeyboardModifiers(modifiers)), mapped);
+    QCOMPARE(State(f), after);
+}
+
+void WindowTest::closeRequest_data() {
+    QTest::addColumn<bool>("credit");
+    QTest::addColumn<bool>("lock");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("no credit, Yes") << false << false << int(MsgAnswer::Yes) << true
+                                    << "Are you sure you want to Exit game?";
+    QTest::newRow("no credit, No") << false << false << int(MsgAnswer::No) << false
+                                   << "Are you sure you want to Exit game?";
+    QTest::newRow("credit left, Yes") << true << false << int(MsgAnswer::Yes) << true
+                                      << "Are you sure you want to Quit current hand?";
+    QTest::newRow("credit left, No") << true << false << int(MsgAnswer::No) << false
+                                     << "Are you sure you want to Quit current hand?";
+    QTest::newRow("locked, password cancelled") << false << true << int(MsgAnswer::Yes) << false << "";
+}
+
+void WindowTest::closeRequest() {
+    QFETCH(bool, credit);
+    QFETCH(bool, lock);
+    QFETCH(int, answer);
+    QFETCH(bool, closes);
+    QFETCH(QString, question);
+    TableFixture f;
+    if (credit) f.table->lblNew_Click();
+    LockStartEnd = lock;
+    ApplyPassword = lock;
+    f.os->messageAnswers = {MsgAnswer(answer)};
+    QCloseEvent e;
+    QCoreApplication::sendEvent(f.table.get(), &e);
+    QCOMPARE(e.isAccepted(), closes);
+    if (question.isEmpty()) {
+        QVERIFY(f.os->boxes.empty());
+        QCOMPARE(f.os->modalDialogs, QStringList{QStringLiteral("frmSecurities")});
+        return;
+    }
+    QCOMPARE(f.os->boxes.size(), size_t(1));
+    QCOMPARE(f.os->boxes[0].text, question);
+    QCOMPARE(f.os->boxes[0].title, QStringLiteral("Quintalor"));
+    QCOMPARE(f.os->boxes[0].icon, credit ? MsgIcon::Warning : MsgIcon::Information);
+}
+
+void WindowTest::closeWhileBusyWaitsForTheAction() {
+    TableFixture f;
+    Reach(f, Win);
+    bool asked = false;
+    f.os->onDoEvents = [&] {
+        if (asked) return;
+        asked = true;
+        QCloseEvent e;
+        QCoreApplication::sendEvent(f.table.get(), &e);
+        QVERIFY(!e.isAccepted());
+    };
+    f.os->messageAnswers = {MsgAnswer::No};
+    f.table->imgTake_MouseDown(1);  // counts up, with pauses
+    f.os->onDoEvents = nullptr;
+    QVERIFY(asked);
+    // The count-up finished whole; then the request is asked.
+    QCOMPARE(Credit, Currency::FromUnits(56));
+    QVERIFY(f.os->boxes.empty());
+    QVERIFY(f.table->ClosePending == false);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.os->boxes.size(), size_t(1));
+    QCOMPARE(f.os->boxes[0].text, QStringLiteral("Are you sure you want to Quit current hand?"));
+}
+
+void WindowTest::singleInstance() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("quintalor.lock"));
+    {
+        clsSingleInstance first, second;
+        QVERIFY(first.Acquire(path));
+        QVERIFY(!second.Acquire(path));
+    }
+    clsSingleInstance again;
+    QVERIFY(again.Acquire(path));
+}
+
+void WindowTest::staleLockDoesNotBlock() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("quintalor.lock"));
+    // The lock of a run that is gone: a process that has ended.
+    QProcess gone;
+    gone.start(QStringLiteral("sleep"), {QStringLiteral("0.05")});
+    QVERIFY(gone.waitForStarted());
+    const qint64 pid = gone.processId();
+    QVERIFY(gone.waitForFinished());
+    QFile lock(path);
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    lock.write(QByteArray::number(pid) + "\nquintalor\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    lock.close();
+    clsSingleInstance next;
+    QVERIFY(next.Acquire(path));
+}
+
+QTEST_MAIN(WindowTest)
+#include "test_window.moc"
