@@ -55,7 +55,7 @@ void DrawCrown(QPainter& p, qreal cx, qreal top, bool queen) {
 void DrawFace(QPainter& p, qreal cx, qreal cy, int rank) {
     p.setPen(QPen(kInk, 0.8));
     p.setBrush(kSkin);
-    p.drawEllipse(QPointF(cx, cy), 9, 10.5);
+    p.drawEllipse(QPointF(cx, cy), 10.5, 12);
     // Eyes looking to the side, as the court figures do.
     p.setPen(Qt::NoPen);
     p.setBrush(kInk);
@@ -64,8 +64,10 @@ void DrawFace(QPainter& p, qreal cx, qreal cy, int rank) {
     p.setPen(QPen(kInk, 0.7));
     p.drawLine(QPointF(cx - 5.5, cy - 4.5), QPointF(cx - 2, cy - 4.2));
     p.drawLine(QPointF(cx + 1, cy - 4.2), QPointF(cx + 4.5, cy - 4.5));
-    p.drawLine(QPointF(cx - 0.5, cy - 1.5), QPointF(cx - 1.5, cy + 2.5));
-    p.drawLine(QPointF(cx - 1.5, cy + 2.5), QPointF(cx + 0.5, cy + 2.5));
+    QPainterPath nose(QPointF(cx - 0.3, cy - 1.5));
+    nose.quadTo(QPointF(cx - 2.2, cy + 2.2), QPointF(cx + 0.8, cy + 2.4));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(nose);
     if (rank == 12) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(210, 40, 60));
@@ -83,10 +85,10 @@ void DrawHair(QPainter& p, qreal cx, qreal cy, int rank) {
     if (rank == 13) {
         // Beard and moustache.
         QPainterPath beard;
-        beard.moveTo(cx - 9, cy + 1);
-        beard.cubicTo(cx - 9, cy + 14, cx - 4, cy + 18, cx, cy + 19);
-        beard.cubicTo(cx + 4, cy + 18, cx + 9, cy + 14, cx + 9, cy + 1);
-        beard.cubicTo(cx + 6, cy + 7, cx - 6, cy + 7, cx - 9, cy + 1);
+        beard.moveTo(cx - 10.5, cy + 1);
+        beard.cubicTo(cx - 10.5, cy + 14, cx - 4, cy + 19, cx, cy + 20);
+        beard.cubicTo(cx + 4, cy + 19, cx + 10.5, cy + 14, cx + 10.5, cy + 1);
+        beard.cubicTo(cx + 6, cy + 8, cx - 6, cy + 8, cx - 10.5, cy + 1);
         p.setBrush(QColor(236, 236, 230));
         p.drawPath(beard);
         p.drawLine(QPointF(cx - 5, cy + 4), QPointF(cx + 4, cy + 4));
@@ -137,14 +139,16 @@ void DrawHalf(QPainter& p, const QRectF& f, int suit, int rank) {
     const qreal cx = f.center().x();
     const qreal top = f.top();
     const qreal mid = f.center().y();
-    const qreal headY = top + 27;
+    const qreal headY = top + 29;
 
     // Robe and shoulders.
     QPainterPath robe;
-    robe.moveTo(f.left() + 4, mid);
-    robe.cubicTo(f.left() + 4, headY + 22, f.left() + 10, headY + 14, cx - 8, headY + 11);
+    robe.moveTo(f.left() + 7, mid);
+    robe.lineTo(f.left() + 8, headY + 24);
+    robe.quadTo(f.left() + 10, headY + 13, cx - 8, headY + 11);
     robe.lineTo(cx + 8, headY + 11);
-    robe.cubicTo(f.right() - 10, headY + 14, f.right() - 4, headY + 22, f.right() - 4, mid);
+    robe.quadTo(f.right() - 10, headY + 13, f.right() - 8, headY + 24);
+    robe.lineTo(f.right() - 7, mid);
     robe.closeSubpath();
     p.setPen(QPen(kInk, 0.9));
     p.setBrush(r.main);

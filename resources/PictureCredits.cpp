@@ -88,7 +88,7 @@ void PaintLogo(QPainter& p) {
     PaintCardFace(p, 1);
     p.restore();
     DrawOutlinedText(p, QRectF(36, 0, 112, 37), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Quintalor"), SerifFont(22, true), QColor(240, 190, 50),
+                     QStringLiteral("Quintalor"), SerifFont(19, true), QColor(240, 190, 50),
                      QColor(255, 255, 255), 1.2);
 }
 

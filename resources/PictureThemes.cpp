@@ -33,7 +33,7 @@ const ThemeStyle& StyleOf(int base) {
                                     QColor(14, 14, 18, 225), QColor(218, 218, 210),
                                     QColor(150, 255, 90),  QColor(90, 255, 80),
                                     QColor(40, 40, 46),    QColor(28, 28, 34),
-                                    QColor(255, 60, 170)};
+                                    QColor(70, 16, 56)};
     static const ThemeStyle kNatural{QColor(110, 160, 60),  QColor(200, 236, 150),
                                      QColor(44, 30, 16, 215), QColor(244, 236, 210),
                                      QColor(190, 236, 120), QColor(170, 230, 80),

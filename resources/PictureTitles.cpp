@@ -74,9 +74,9 @@ void PaintTitle(QPainter& p, int number) {
         }
         p.restore();
     }
-    FannedCards(p, QPointF(38, 118), 0.36, 4);
-    FannedCards(p, QPointF(287, 118), 0.36, 4);
-    Wordmark(p, QRectF(0, 14, 325, 64), 52);
+    FannedCards(p, QPointF(30, 120), 0.34, 4);
+    FannedCards(p, QPointF(295, 120), 0.34, 4);
+    Wordmark(p, QRectF(0, 12, 325, 64), 46);
     if (number == 401) {
         DrawOutlinedText(p, QRectF(0, 80, 325, 20), Qt::AlignCenter,
                          QStringLiteral("V I D E O   P O K E R"), SansFont(13, true),

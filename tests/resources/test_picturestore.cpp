@@ -1,0 +1,213 @@
+#include "resources/clsPicture.h"
+#include "resources/mdlPictures.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <set>
+
+namespace {
+
+QByteArray Pixels(const QImage& image) {
+    const QImage i = image.convertToFormat(QImage::Format_ARGB32);
+    return QByteArray(reinterpret_cast<const char*>(i.constBits()), i.sizeInBytes());
+}
+
+} // namespace
+
+class TestPictureStore : public QObject {
+    Q_OBJECT
+private slots:
+    void everyNumberHasItsSize_data();
+    void everyNumberHasItsSize();
+    void unknownNumbersGiveNothing_data();
+    void unknownNumbersGiveNothing();
+    void deviceRatioScalesThePixels();
+    void cacheGivesTheSamePixmap();
+    void cardFacesDifferPairwise();
+    void themesDifferAndStateMatters();
+    void descriptions_data();
+    void descriptions();
+    void iconsAndCursor();
+    void pictureControlRemembersAndReports();
+};
+
+void TestPictureStore::everyNumberHasItsSize_data() {
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("cards and jokers") << 1 << 54 << QSize(125, 175);
+    QTest::newRow("buttons") << 80 << 95 << QSize(77, 21);
+    for (int base : {101, 111, 121, 131}) {
+        const QByteArray t = QByteArray::number(base);
+        QTest::newRow(t + " table") << base << base << QSize(663, 478);
+        QTest::newRow(t + " bar") << base + 1 << base + 1 << QSize(208, 16);
+        QTest::newRow(t + " back") << base + 2 << base + 2 << QSize(125, 175);
+        QTest::newRow(t + " markers") << base + 3 << base + 4 << QSize(125, 21);
+    }
+    for (int n = 201; n <= 212; ++n)
+        QTest::newRow(QByteArray::number(n)) << n << n << (n % 2 ? QSize(73, 117) : QSize(36, 36));
+    QTest::newRow("characters") << 301 << 306 << QSize(161, 125);
+    QTest::newRow("titles") << 401 << 402 << QSize(325, 125);
+    QTest::newRow("portraits") << 403 << 407 << QSize(37, 37);
+    QTest::newRow("side") << 501 << 501 << QSize(57, 161);
+    QTest::newRow("logo") << 502 << 502 << QSize(148, 37);
+    QTest::newRow("splash") << 503 << 503 << QSize(400, 247);
+}
+
+void TestPictureStore::everyNumberHasItsSize() {
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(QSize, size);
+    for (int n = first; n <= last; ++n) {
+        QVERIFY2(BitmapExists(n), qPrintable(QString::number(n)));
+        QCOMPARE(BitmapSize(n), size);
+        const QPixmap pm = LoadBitmap(n, 1);
+        QCOMPARE(pm.size(), size);
+        // Something was drawn: not a blank or one-colour picture.
+        const QImage img = pm.toImage();
+        QVERIFY2(img.pixel(size.width() / 2, size.height() / 2) != img.pixel(0, 0) ||
+                     img.pixel(size.width() / 3, size.height() / 3) != img.pixel(1, 1),
+                 qPrintable(QString::number(n)));
+        QVERIFY(!BitmapDescription(n).isEmpty());
+    }
+}
+
+void TestPictureStore::unknownNumbersGiveNothing_data() {
+    QTest::addColumn<int>("number");
+    for (int n : {0, -1, 55, 79, 96, 100, 106, 110, 141, 150, 151, 155, 200, 213, 300, 307, 400,
+                  408, 500, 504, 32767})
+        QTest::newRow(QByteArray::number(n)) << n;
+}
+
+void TestPictureStore::unknownNumbersGiveNothing() {
+    QFETCH(int, number);
+    QVERIFY(!BitmapExists(number));
+    QVERIFY(BitmapSize(number).isEmpty());
+    QVERIFY(LoadBitmap(number).isNull());
+    QVERIFY(LoadBitmap(number, 2).isNull());
+    QVERIFY(RenderBitmap(number, 1).isNull());
+    QVERIFY(BitmapDescription(number).isEmpty());
+}
+
+void TestPictureStore::deviceRatioScalesThePixels() {
+    for (int n : {1, 80, 101, 203, 306, 503}) {
+        const QPixmap one = LoadBitmap(n, 1);
+        const QPixmap two = LoadBitmap(n, 2);
+        QCOMPARE(two.size(), one.size() * 2);
+        QCOMPARE(two.devicePixelRatio(), 2.0);
+        QCOMPARE(two.deviceIndependentSize().toSize(), BitmapSize(n));
+    }
+    // A fractional ratio still covers the whole picture.
+    const QPixmap odd = LoadBitmap(82, 1.5);
+    QVERIFY(odd.width() >= qRound(77 * 1.5));
+}
+
+void TestPictureStore::cacheGivesTheSamePixmap() {
+    QCOMPARE(LoadBitmap(40, 1).cacheKey(), LoadBitmap(40, 1).cacheKey());
+    QCOMPARE(LoadBitmap(131, 2).cacheKey(), LoadBitmap(131, 2).cacheKey());
+    QVERIFY(LoadBitmap(40, 1).cacheKey() != LoadBitmap(40, 2).cacheKey());
+}
+
+void TestPictureStore::cardFacesDifferPairwise() {
+    std::set<QByteArray> faces;
+    for (int n = 1; n <= 54; ++n) faces.insert(Pixels(RenderBitmap(n, 1)));
+    QCOMPARE(int(faces.size()), 54);
+}
+
+void TestPictureStore::themesDifferAndStateMatters() {
+    for (int part = 0; part < 5; ++part) {
+        std::set<QByteArray> seen;
+        for (int base : {101, 111, 121, 131}) seen.insert(Pixels(RenderBitmap(base + part, 1)));
+        QCOMPARE(int(seen.size()), 4);
+    }
+    // Enabled and disabled buttons, lit and dark markers, the levels and moods.
+    std::set<QByteArray> others;
+    int count = 0;
+    for (int n = 80; n <= 95; ++n, ++count) others.insert(Pixels(RenderBitmap(n, 1)));
+    for (int n = 201; n <= 212; ++n, ++count) others.insert(Pixels(RenderBitmap(n, 1)));
+    for (int n = 301; n <= 306; ++n, ++count) others.insert(Pixels(RenderBitmap(n, 1)));
+    for (int n = 401; n <= 407; ++n, ++count) others.insert(Pixels(RenderBitmap(n, 1)));
+    for (int base : {101, 111, 121, 131}) {
+        others.insert(Pixels(RenderBitmap(base + 3, 1)));
+        others.insert(Pixels(RenderBitmap(base + 4, 1)));
+        count += 2;
+    }
+    QCOMPARE(int(others.size()), count);
+}
+
+void TestPictureStore::descriptions_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ace of spades") << 40 << "Ace of spades";
+    QTest::newRow("king of hearts") << 13 << "King of hearts";
+    QTest::newRow("queen of clubs") << 38 << "Queen of clubs";
+    QTest::newRow("ten of diamonds") << 23 << "Ten of diamonds";
+    QTest::newRow("red joker") << 53 << "Red joker";
+    QTest::newRow("black joker") << 54 << "Black joker";
+    QTest::newRow("bet") << 80 << "BET button";
+    QTest::newRow("bet off") << 81 << "BET button, disabled";
+    QTest::newRow("black off") << 95 << "BLACK button, disabled";
+    QTest::newRow("table") << 121 << "table";
+    QTest::newRow("back") << 133 << "card back";
+    QTest::newRow("held") << 114 << "HOLD marker, lit";
+    QTest::newRow("not held") << 105 << "HOLD marker, dark";
+    QTest::newRow("empty") << 0 << "";
+}
+
+void TestPictureStore::descriptions() {
+    QFETCH(int, number);
+    QFETCH(QString, text);
+    QCOMPARE(BitmapDescription(number), text);
+}
+
+void TestPictureStore::iconsAndCursor() {
+    for (int n : {1, 101, 102}) {
+        QVERIFY(!LoadIconPicture(n).isNull());
+        QCOMPARE(RenderIcon(n, 256).size(), QSize(256, 256));
+        QCOMPARE(RenderIcon(n, 20).size(), QSize(20, 20));
+    }
+    QCOMPARE(Pixels(RenderIcon(1, 64)), Pixels(RenderIcon(101, 64)));
+    QVERIFY(Pixels(RenderIcon(1, 64)) != Pixels(RenderIcon(102, 64)));
+    QVERIFY(LoadIconPicture(2).isNull());
+    QVERIFY(RenderIcon(103, 32).isNull());
+    const QCursor hand = HandCursor();
+    QCOMPARE(hand.shape(), Qt::BitmapCursor);
+    QVERIFY(!hand.pixmap().isNull());
+    // The hot spot sits on the drawn finger tip.
+    const QImage img = RenderIcon(102, 32);
+    QVERIFY(qAlpha(img.pixel(hand.hotSpot().x(), hand.hotSpot().y() + 1)) > 0);
+}
+
+void TestPictureStore::pictureControlRemembersAndReports() {
+    clsPicture pic;
+    pic.resize(125, 177);
+    QCOMPARE(pic.Picture(), 0);
+    QVERIFY(!pic.HasPicture());
+    pic.SetPicture(40);
+    QCOMPARE(pic.Picture(), 40);
+    QVERIFY(pic.HasPicture());
+    QCOMPARE(pic.accessibleName(), QString("Ace of spades"));
+    pic.SetAccessibleSuffix("held");
+    QCOMPARE(pic.accessibleName(), QString("Ace of spades, held"));
+    pic.Clear();
+    QCOMPARE(pic.Picture(), 0);
+    QVERIFY(!pic.HasPicture());
+    // An unknown number is remembered but shows nothing.
+    pic.SetPicture(150);
+    QCOMPARE(pic.Picture(), 150);
+    QVERIFY(!pic.HasPicture());
+
+    QSignalSpy spy(&pic, &clsPicture::mouseDown);
+    QTest::mousePress(&pic, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mousePress(&pic, Qt::RightButton, Qt::ShiftModifier, QPoint(5, 5));
+    QTest::mousePress(&pic, Qt::MiddleButton, Qt::NoModifier, QPoint(5, 5));
+    QCOMPARE(spy.count(), 3);
+    QCOMPARE(spy[0][0].toInt(), 1);
+    QCOMPARE(spy[1][0].toInt(), 2);
+    QCOMPARE(spy[1][1].value<Qt::KeyboardModifiers>(), Qt::ShiftModifier);
+    QCOMPARE(spy[2][0].toInt(), 4);
+}
+
+QTEST_MAIN(TestPictureStore)
+#include "test_picturestore.moc"
