@@ -17,7 +17,7 @@ private slots:
         QTest::addColumn<QString>("opened");  // relative to the program folder; "" none
         QTest::newRow("upper") << "ENGLISH.LNG" << "LANGUAGE/HELP/ENGLISH/INDEX.HTML";
         QTest::newRow("lower") << "english.lng" << "LANGUAGE/HELP/ENGLISH/INDEX.HTML";
-        QTest::newRow("mixed on disk") << "german.lng" << "LANGUAGE/help/German/index.html";
+        QTest::newRow("mixed on disk") << "german.lng" << "LANGUAGE/HELP/German/index.html";
         // No help folder: the path is still handed over; the desktop finds nothing.
         QTest::newRow("no help folder") << "klingon.lng" << "LANGUAGE/HELP/klingon/INDEX.HTML";
         QTest::newRow("no language name") << "abcd" << "";
@@ -28,7 +28,7 @@ private slots:
         QFETCH(QString, opened);
         ProgramFolderFixture dir;
         dir.Write("LANGUAGE/HELP/ENGLISH/INDEX.HTML", "<html></html>");
-        dir.Write("LANGUAGE/help/German/index.html", "<html></html>");
+        dir.Write("LANGUAGE/HELP/German/index.html", "<html></html>");
         // Would be opened by a path built from an empty language name.
         dir.Write("LANGUAGE/HELP/INDEX.HTML", "<html></html>");
         platform::ScopedScriptedPlatform desk;

@@ -3,6 +3,7 @@
 #include "language/mdlLanguage.h"
 #include "language_fixture.h"
 #include "rules/mdlGameState.h"
+#include "storage/mdlAPI.h"
 
 #include <QSet>
 #include <QtTest>
@@ -89,6 +90,27 @@ private slots:
         ResetLanguage();
         QCOMPARE(Txt("MENU", "New"), QString("New"));
         QCOMPARE(Txt("MENU", "Quit"), QString("Quit"));
+    }
+
+    // The loader reads the file once; each text must still be what
+    // ReadIniString gives for that key, whatever the file's oddities.
+    void sameTextsAsReadIniString() {
+        ProgramFolderFixture dir;
+        const QByteArray file = "; a comment\r[MENU]\rNew=\"Quoted\"\rOpen='x\"\r"
+                                "Save=first\nSave=second\n;Quit=commented\n"
+                                "[ MENU ]\nHelp=from the second MENU\n"
+                                "[MESSAGES\nYou Win=after a broken section line\n"
+                                "[BUTTONS]\r\n\tOK\t=\t a=b=c \x1a\r\nCancel=before\0after\r\n"
+                                "[ABOUT]\nName=" + QByteArray(400, 'z') + "\nVersion=\xE9t\xE9\n";
+        dir.Write("LANGUAGE/STRINGS/ODD.LNG", file);
+        LoadFile("ODD.LNG");
+        const QString path = LanguageFilePath("ODD.LNG");
+        for (const StringKey& k : StringKeys)
+            QCOMPARE(Txt(k.section, k.key),
+                     ReadIniString(k.section, k.key, QString::fromUtf8(k.defaultText), path));
+        QCOMPARE(Txt("MENU", "New"), QString("Quoted"));
+        QCOMPARE(Txt("MENU", "Save"), QString("first"));
+        QCOMPARE(Txt("BUTTONS", "OK"), QString("a=b=c"));
     }
 
     void textsAreWindows1252() {

@@ -53,7 +53,7 @@ private slots:
             QVERIFY2(!ReadIniString("HEADER", key, "", path).isEmpty(), key);
 
         // Every key set in the file itself: a sentinel default would show through.
-        const QString absent = QStringLiteral("\x01absent");
+        const QString absent = QStringLiteral("<no such key>");
         int differing = 0;
         for (const StringKey& k : StringKeys) {
             const QString text = ReadIniString(k.section, k.key, absent, path);
