@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -56,6 +57,27 @@ struct Dialog {
     int reinits = 0;
     int maxBetSeenByTable = -1;
 };
+
+// The loader turns a stored value that matches no entry into the key's
+// default; this puts the value in the game state as it stands, so the dialog
+// meets it too (a state of another origin, or a loader that lets it through).
+void StoreAndForce(OptionsFixture& f, const QString& key, const QString& value) {
+    using Setter = std::function<void(const QString&)>;
+    const auto number = [](int16_t& variable) {
+        return Setter([&variable](const QString& v) { variable = int16_t(v.toInt()); });
+    };
+    const std::map<QString, Setter> setters{
+        {"Game Settings/Start Credit", number(StartCredit)},
+        {"Game Settings/Max Bet", number(MaxBet)},
+        {"Game Settings/Max Raise", number(MaxRaise)},
+        {"Game Settings/Raise Mode", number(RaiseMode)},
+        {"Game Settings/Music Mode", number(MusicMode)},
+        {"Game Settings/Sound FX Mode", number(SoundFXMode)},
+        {"Layout/Theme", number(Theme)},
+        {"Layout/Language File", [](const QString& v) { LanguageFile = v; }}};
+    f.Store({{key, value}});
+    setters.at(key)(value);
+}
 
 QStringList Entries(const QComboBox* list) {
     QStringList out;
@@ -164,7 +186,7 @@ void TestOptions::selectsTheStoredSetting() {
     QFETCH(QString, list);
     QFETCH(QString, selected);
     OptionsFixture f;
-    f.Store({{key, stored}});
+    StoreAndForce(f, key, stored);
     Dialog d;
     QComboBox* combo = d.List(list);
     QCOMPARE(combo->currentIndex() < 0, selected.isEmpty());
@@ -233,7 +255,7 @@ void TestOptions::themePreviewFollowsTheList() {
     QVERIFY(d.form->picTheme->HasPicture());
 
     OptionsFixture g;
-    g.Store({{"Layout/Theme", "7"}});
+    StoreAndForce(g, "Layout/Theme", "7");
     Dialog e;
     QCOMPARE(e.form->picTheme->Picture(), 0);
 }
@@ -501,7 +523,7 @@ void TestOptions::listWithoutSelection() {
     QFETCH(QString, stored);
     QFETCH(QString, written);
     OptionsFixture f(languageFiles);
-    f.Store({{key, stored}});
+    StoreAndForce(f, key, stored);
     Dialog d;
     d.PressOK(MsgAnswer::OK, f.p);
     QCOMPARE(d.form->result(), int(QDialog::Accepted));
