@@ -5,6 +5,7 @@
 #include "language/mdlLanguage.h"
 #include "media/mdlSound.h"
 #include "platform/ScriptedPlatform.h"
+#include "resources/clsLinkLabel.h"
 #include "resources/clsPicture.h"
 #include "rules/mdlCards.h"
 #include "rules/mdlGameState.h"

@@ -92,7 +92,7 @@ void HandCycleTest::lossWithoutCreditEndsTheGameAndOffersTheTopTen() {
     QCOMPARE(f.os->inputs[0].prompt, QStringLiteral("Insert your name, you are in the position number 1"));
     // One second before the offer and one after it.
     const QStringList& log = f.os->log;
-    const int offer = log.indexOf(QRegularExpression(QStringLiteral("^input ")));
+    const int offer = log.indexOf(QRegularExpression(QStringLiteral("input .*")));
     QVERIFY(offer > 1);
     QCOMPARE(log[offer - 1], QStringLiteral("pause 1000"));
     QCOMPARE(log.mid(offer + 1).count(QStringLiteral("pause 1000")), 1);
