@@ -8,7 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
-#include <QSaveFile>
+#include <cstdio>
+#include <unistd.h>
 
 namespace {
 // The service's buffer holds 255 characters with the end mark.
@@ -21,6 +22,26 @@ std::optional<QByteArray> ReadWholeFile(const QString& path) {
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     return file.readAll();
 }
+// The new bytes go to one temporary file beside the target, synced, then
+// renamed over it: a crash leaves the old file or the new one, never half of
+// one. The temporary name is fixed, so a crash leaves at most this one file
+// behind, and the next write reuses it.
+void ReplaceFile(const QString& path, const QByteArray& bytes) {
+    const QFileInfo target(path);
+    // A read-only file is kept as its owner asked.
+    if (target.exists() && !target.isWritable()) return;
+    const QString finalPath = target.isSymLink() && target.exists() ? target.canonicalFilePath() : path;
+    const QString temporary = finalPath + QStringLiteral(".tmp");
+    QFile out(temporary);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+    if (target.exists()) out.setPermissions(QFileInfo(finalPath).permissions());
+    bool ok = out.write(bytes) == bytes.size() && out.flush() && ::fsync(out.handle()) == 0;
+    out.close();
+    ok = ok && ::rename(QFile::encodeName(temporary).constData(),
+                        QFile::encodeName(finalPath).constData()) == 0;
+    if (!ok) QFile::remove(temporary);
+}
+
 } // namespace
 
 // The path is used as given: file names on this system are not limited to
@@ -43,20 +64,22 @@ QString ReadIniString(const QString& section, const QString& key, const QString&
 
 void WriteIniString(const QString& section, const QString& key, const QString& value,
                     const QString& path) {
-    const std::optional<QByteArray> old = ReadWholeFile(path);
-    if (!old) return;  // never replace a file we could not read
-    const std::optional<QByteArray> updated =
-        profile::WithValue(*old, ToAnsi(section), ToAnsi(key), ToAnsi(value));
-    if (!updated) return;
-    // A temporary file beside the target, synced and renamed over it: a
-    // crash leaves either the old file or the new one, never half of one.
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) return;
-    if (out.write(*updated) != updated->size()) {
-        out.cancelWriting();
-        return;
+    WriteIniStrings(section, {{key, value}}, path);
+}
+
+void WriteIniStrings(const QString& section, const QList<std::pair<QString, QString>>& keyValues,
+                     const QString& path) {
+    std::optional<QByteArray> file = ReadWholeFile(path);
+    if (!file) return;  // never replace a file we could not read
+    const QByteArray ansiSection = ToAnsi(section);
+    bool changed = false;
+    for (const auto& [key, value] : keyValues) {
+        if (auto updated = profile::WithValue(*file, ansiSection, ToAnsi(key), ToAnsi(value))) {
+            file = std::move(updated);
+            changed = true;
+        }
     }
-    out.commit();
+    if (changed) ReplaceFile(path, *file);
 }
 
 int16_t SelectListItem(QWidget* control, const QString& text) {

@@ -1,8 +1,10 @@
 #pragma once
 // Profile files and a few window services.
 
+#include <QList>
 #include <QString>
 #include <cstdint>
+#include <utility>
 
 class QWidget;
 
@@ -16,6 +18,11 @@ QString ReadIniString(const QString& section, const QString& key, const QString&
 // whole. Reports nothing; a value holding CR or LF is refused.
 void WriteIniString(const QString& section, const QString& key, const QString& value,
                     const QString& path);
+// Several keys of one section set in one atomic replace, as WriteIniString
+// would set them one after the other: a crash leaves all of them old or all
+// new. A pair WriteIniString would refuse is skipped.
+void WriteIniStrings(const QString& section, const QList<std::pair<QString, QString>>& keyValues,
+                     const QString& path);
 
 // Selects the first entry of a QComboBox or QListWidget whose text begins
 // with text (case ignored). Returns the index selected, or -1 (selection

@@ -47,11 +47,14 @@ void WriteGameFile(const QString& path, Currency credit) {
     };
     const QString signature = ComputeSignature(values);
 
-    WriteIniString(SavedGameSection, CreditKey, values[0], path);
-    WriteIniString(SavedGameSection, DateKey, values[1], path);
-    WriteIniString(SavedGameSection, TimeKey, values[2], path);
-    WriteIniString(SavedGameSection, AuthorKey, values[3], path);
-    WriteIniString(SavedGameSection, SignatureKey, signature, path);
+    // One replace: a crash while saving over a game leaves the old game whole.
+    WriteIniStrings(SavedGameSection,
+                    {{CreditKey, values[0]},
+                     {DateKey, values[1]},
+                     {TimeKey, values[2]},
+                     {AuthorKey, values[3]},
+                     {SignatureKey, signature}},
+                    path);
 }
 
 SavedGameCheck ReadGameFile(const QString& path) {

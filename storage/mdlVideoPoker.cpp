@@ -28,10 +28,12 @@ void CreateTopTenFileAt(const QString& path) {
     if (QFileInfo::exists(path)) return;
     const QString zero = TextToHex(QStringLiteral("0"));
     const QString maker = TextToHex(MakerText());
+    QList<std::pair<QString, QString>> rows;
     for (int n = 1; n <= TopTenRows; ++n) {
-        WriteIniString(TopTenSection, TopTenScoreKey(n), zero, path);
-        WriteIniString(TopTenSection, TopTenNameKey(n), maker, path);
+        rows.append({TopTenScoreKey(n), zero});
+        rows.append({TopTenNameKey(n), maker});
     }
+    WriteIniStrings(TopTenSection, rows, path);
 }
 
 } // namespace
@@ -93,13 +95,13 @@ void CheckTopTen(QWidget* owner) {
     if (name.isEmpty()) name = MakerText();
     name.truncate(TopTenNameLength);
 
+    // The whole move in one replace: a crash never leaves rows half moved down.
+    QList<std::pair<QString, QString>> rows;
     for (int r = TopTenRows; r > position; --r) {
-        const QString score = ReadIniString(TopTenSection, TopTenScoreKey(r - 1), zero, path);
-        const QString rowName = ReadIniString(TopTenSection, TopTenNameKey(r - 1), QString(), path);
-        WriteIniString(TopTenSection, TopTenScoreKey(r), score, path);
-        WriteIniString(TopTenSection, TopTenNameKey(r), rowName, path);
+        rows.append({TopTenScoreKey(r), ReadIniString(TopTenSection, TopTenScoreKey(r - 1), zero, path)});
+        rows.append({TopTenNameKey(r), ReadIniString(TopTenSection, TopTenNameKey(r - 1), QString(), path)});
     }
-    WriteIniString(TopTenSection, TopTenScoreKey(position), TextToHex(BestCredit.ToPlainText()),
-                   path);
-    WriteIniString(TopTenSection, TopTenNameKey(position), TextToHex(name), path);
+    rows.append({TopTenScoreKey(position), TextToHex(BestCredit.ToPlainText())});
+    rows.append({TopTenNameKey(position), TextToHex(name)});
+    WriteIniStrings(TopTenSection, rows, path);
 }
