@@ -350,7 +350,9 @@ void frmOptions::FillControls() {
     for (const QString& name : LanguageEntries())
         languages.push_back({name, 0});
     FillList(cmbLanguage, languages);
-    SelectListItem(cmbLanguage, LanguageFile);
+    // Every entry begins with the empty name, but the built-in texts it stands for are none of
+    // them.
+    if (!LanguageFile.isEmpty()) SelectListItem(cmbLanguage, LanguageFile);
 
     FillList(cmbTheme, {{QStringLiteral("Default Flush"), 101},
                         {QStringLiteral("Classic Flush"), 111},

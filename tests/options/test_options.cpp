@@ -512,6 +512,9 @@ void TestOptions::listWithoutSelection_data() {
     QTest::newRow("language not offered keeps its name") << files << "Layout/Language File"
                                                          << "FRENCH.LNG"
                                                          << "FRENCH.LNG";
+    QTest::newRow("empty language name stays empty") << files << "Layout/Language File"
+                                                     << ""
+                                                     << "";
     QTest::newRow("empty language folder keeps the name") << QStringList{} << "Layout/Language File"
                                                           << "ENGLISH.LNG"
                                                           << "ENGLISH.LNG";
