@@ -9,6 +9,7 @@
 #include "storage/mdlAPI.h"
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QFile>
 #include <QImageReader>
 #include <QRegularExpression>
@@ -72,9 +73,45 @@ private slots:
         LanguageFile = file;
         LoadLanguage();
         QCOMPARE(Txt("SCORE TABLE", "Quintalor"), QString("Quintalor"));
-        // The menu labels are 57 pixels wide; the Top Ten text is a window title.
+    }
+
+    // The table's labels have fixed widths: a translation must fit them in
+    // the face the table draws with (Tahoma, or the sans face that stands in).
+    void textsFitTheTable_data() { languages_data(); }
+    void textsFitTheTable() {
+        QFETCH(QString, file);
+        LanguageFile = file;
+        LoadLanguage();
+        const auto width = [](const QString& text, bool bold, bool underline) {
+            QFont f;
+            f.setFamilies({"Tahoma", "Liberation Sans", "DejaVu Sans", "Arial"});
+            f.setStyleHint(QFont::SansSerif);
+            f.setPixelSize(11);
+            f.setBold(bold);
+            f.setUnderline(underline);
+            return QFontMetrics(f).horizontalAdvance(text);
+        };
+        // The Top Ten text is a window title, not a menu label.
         for (const char* key : {"New", "Open", "Save", "Options", "Help", "Scores", "About", "Quit"})
-            QVERIFY2(Txt("MENU", key).size() <= 9, qPrintable(Txt("MENU", key)));
+            QVERIFY2(width(Txt("MENU", key), true, true) <= 57, qPrintable(Txt("MENU", key)));
+        QStringList hands, outcomes;
+        for (const StringKey& k : StringKeys)
+            if (qstrcmp(k.section, "SCORE TABLE") == 0) hands << Txt(k.section, k.key);
+        for (const QString& hand : hands) QVERIFY2(width(hand, true, false) <= 200, qPrintable(hand));
+        for (const char* key : {"Higher", "Lower", "Red", "Black"}) outcomes << Txt("MESSAGES", key);
+        // The longest lines the message line is given.
+        QStringList lines;
+        for (const StringKey& k : StringKeys)
+            if (qstrcmp(k.section, "MESSAGES") == 0) lines << Txt(k.section, k.key);
+        for (const QString& hand : hands)
+            lines << Txt("MESSAGES", "Current Hand") + " " + hand + "!";
+        for (const QString& outcome : outcomes) {
+            lines << outcome + " " + Txt("MESSAGES", "You Lose") + " " + Txt("MESSAGES", "No Credit");
+            lines << outcome + " $ 1,234,567 $!";
+        }
+        lines << Txt("MESSAGES", "You Lose") + " " + Txt("MESSAGES", "Place Bet");
+        lines << Txt("MESSAGES", "You Win").toUpper();
+        for (const QString& line : lines) QVERIFY2(width(line, false, false) <= 321, qPrintable(line));
     }
 
     void accentsReadInTheirCodePage_data() {
