@@ -16,7 +16,8 @@ constexpr int AllHands = 2598960;
 
 std::vector<std::array<Card, 5>> EnumerateHands() {
     std::array<Card, 53> cards;
-    for (int n = 1; n <= 52; ++n) cards[n] = DescribeCard(n);
+    for (int n = 1; n <= 52; ++n)
+        cards[n] = DescribeCard(n);
     std::vector<std::array<Card, 5>> hands;
     hands.reserve(AllHands);
     for (int a = 1; a <= 48; ++a)
@@ -28,8 +29,8 @@ std::vector<std::array<Card, 5>> EnumerateHands() {
     return hands;
 }
 
-const char* const CategoryNames[9] = {"none",          "two pair",        "three of a kind",
-                                      "straight",      "flush",           "full house",
+const char* const CategoryNames[9] = {"none",           "two pair",       "three of a kind",
+                                      "straight",       "flush",          "full house",
                                       "four of a kind", "straight flush", "top straight flush"};
 } // namespace
 
@@ -38,11 +39,12 @@ int main(int argc, char** argv) {
     const std::vector<std::array<Card, 5>> hands = EnumerateHands();
 
     std::array<long long, 9> counts{};
-    double best = 0;  // the fastest pass, in seconds
+    double best = 0; // the fastest pass, in seconds
     for (int pass = 0; pass < passes; ++pass) {
         std::array<long long, 9> passCounts{};
         const auto start = std::chrono::steady_clock::now();
-        for (const auto& hand : hands) ++passCounts[EvaluateCards(hand.data())];
+        for (const auto& hand : hands)
+            ++passCounts[EvaluateCards(hand.data())];
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         if (pass == 0 || took.count() < best) best = took.count();
         counts = passCounts;

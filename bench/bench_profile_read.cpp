@@ -25,7 +25,8 @@ int main() {
         QByteArray bytes;
         for (int s = 0; bytes.size() < (10 << 20); ++s) {
             bytes += "[Section " + QByteArray::number(s) + "]\r\n";
-            for (int k = 0; k < 20; ++k) bytes += "Key " + QByteArray::number(k) + " = some value\r\n";
+            for (int k = 0; k < 20; ++k)
+                bytes += "Key " + QByteArray::number(k) + " = some value\r\n";
         }
         bytes += "[Last]\r\nWanted=found\r\n";
         QFile f(lines);
@@ -37,7 +38,9 @@ int main() {
         if (!f.open(QIODevice::WriteOnly)) return 1;
         f.write("[Last]\r\nWanted=" + QByteArray(10 << 20, 'x'));
     }
-    std::printf("10 MB of short lines, key at the end: %.1f ms\n", 1e3 * Seconds(lines, "last", "wanted"));
-    std::printf("10 MB in one line:                    %.1f ms\n", 1e3 * Seconds(oneLine, "Last", "Wanted"));
+    std::printf("10 MB of short lines, key at the end: %.1f ms\n",
+                1e3 * Seconds(lines, "last", "wanted"));
+    std::printf("10 MB in one line:                    %.1f ms\n",
+                1e3 * Seconds(oneLine, "Last", "Wanted"));
     return 0;
 }

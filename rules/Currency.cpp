@@ -28,7 +28,7 @@ Currency Currency::operator*(int64_t k) const {
 }
 
 int64_t Currency::RoundedAwayFromZero() const {
-    const int64_t whole = m_raw / Scale, rest = m_raw % Scale;  // rest has the sign of m_raw
+    const int64_t whole = m_raw / Scale, rest = m_raw % Scale; // rest has the sign of m_raw
     if (rest >= Scale / 2) return whole + 1;
     if (rest <= -Scale / 2) return whole - 1;
     return whole;
@@ -44,7 +44,7 @@ int64_t Currency::RoundedToEven() const {
 
 QString Currency::Format() const {
     QLocale locale;
-    locale.setNumberOptions(QLocale::DefaultNumberOptions);  // grouping on
+    locale.setNumberOptions(QLocale::DefaultNumberOptions); // grouping on
     return locale.toString(static_cast<qlonglong>(RoundedAwayFromZero()));
 }
 
@@ -56,7 +56,8 @@ QString Currency::ToPlainText() const {
     uint64_t frac = mag % Scale;
     if (frac != 0) {
         QString digits = QString::number(frac).rightJustified(4, QLatin1Char('0'));
-        while (digits.endsWith(QLatin1Char('0'))) digits.chop(1);
+        while (digits.endsWith(QLatin1Char('0')))
+            digits.chop(1);
         text += QLatin1Char('.') + digits;
     }
     return negative ? QLatin1Char('-') + text : text;
@@ -65,7 +66,8 @@ QString Currency::ToPlainText() const {
 std::optional<Currency> Currency::ParseLeading(QStringView text) {
     qsizetype i = 0;
     const qsizetype n = text.size();
-    while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t'))) ++i;
+    while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
+        ++i;
     bool negative = false;
     if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) {
         negative = text[i] == QLatin1Char('-');

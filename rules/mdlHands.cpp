@@ -7,7 +7,9 @@
 #include <bit>
 
 namespace {
-constexpr unsigned FaceBit(int face) { return 1u << face; }
+constexpr unsigned FaceBit(int face) {
+    return 1u << face;
+}
 constexpr unsigned AceHighStraight =
     FaceBit(1) | FaceBit(10) | FaceBit(11) | FaceBit(12) | FaceBit(13);
 // Bit 0 of each four-bit count: a count of 3 is the only one (of at most 5
@@ -21,8 +23,8 @@ constexpr uint64_t FourBitOfEachCount = 0x4444444444444444ull;
 // pair, 4: one pair, 3: two pair or trips, 2: full house or quads), and a
 // straight is five distinct faces in a row, the ace low or high.
 int16_t EvaluateCards(const Card* five) {
-    unsigned faces = 0;        // bit f set: face f present
-    uint64_t faceCounts = 0;   // four bits per face: how many of it
+    unsigned faces = 0;      // bit f set: face f present
+    uint64_t faceCounts = 0; // four bits per face: how many of it
     bool oneSuit = true;
     for (int i = 0; i < 5; ++i) {
         const int face = five[i].Face, suit = five[i].Suit;
@@ -34,7 +36,8 @@ int16_t EvaluateCards(const Card* five) {
     }
     switch (std::popcount(faces)) {
     case 5: {
-        const bool straight = (faces >> std::countr_zero(faces)) == 0x1F || faces == AceHighStraight;
+        const bool straight =
+            (faces >> std::countr_zero(faces)) == 0x1F || faces == AceHighStraight;
         if (straight && oneSuit)
             // Holding a king (9 to king, 10 to ace) or an ace (ace to 5, 10 to ace).
             return (faces & (FaceBit(13) | FaceBit(1))) ? HandTopStraightFlush : HandStraightFlush;
@@ -43,23 +46,26 @@ int16_t EvaluateCards(const Card* five) {
         return HandNone;
     }
     case 4:
-        return HandNone;  // one pair
+        return HandNone; // one pair
     case 3:
         return (faceCounts & (faceCounts >> 1) & LowBitOfEachCount) ? HandThreeOfAKind
                                                                     : HandTwoPair;
     case 2:
         return (faceCounts & FourBitOfEachCount) ? HandFourOfAKind : HandFullHouse;
     default:
-        return HandNone;  // five of one face: not five real cards
+        return HandNone; // five of one face: not five real cards
     }
 }
 
-int16_t EvaluateHand() { return EvaluateCards(Hand.data()); }
+int16_t EvaluateHand() {
+    return EvaluateCards(Hand.data());
+}
 
 void UpdatePayouts() {
     // A bet above 65 (only from a store edited by hand) would overflow the
     // top payout; it pays as 65.
     const int16_t bet = std::clamp<int16_t>(Bet, 0, MaxPayableBet);
     Payout[0] = 0;
-    for (int c = 1; c <= 8; ++c) Payout[c] = Mul16(bet, Multiplier[c]);
+    for (int c = 1; c <= 8; ++c)
+        Payout[c] = Mul16(bet, Multiplier[c]);
 }

@@ -8,16 +8,17 @@ namespace {
 // control characters of the same number, as the Windows conversion does, so
 // every byte survives a round trip.
 constexpr std::array<char16_t, 32> High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 80
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, // 88
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 98
 };
 
 const QHash<char16_t, unsigned char>& HighCodes() {
     static const QHash<char16_t, unsigned char> codes = [] {
         QHash<char16_t, unsigned char> h;
-        for (int i = 0; i < 32; ++i) h.insert(High[i], static_cast<unsigned char>(0x80 + i));
+        for (int i = 0; i < 32; ++i)
+            h.insert(High[i], static_cast<unsigned char>(0x80 + i));
         return h;
     }();
     return codes;
@@ -50,6 +51,7 @@ QByteArray ToAnsi(QStringView text) {
 QString FromAnsi(QByteArrayView bytes) {
     QString out(bytes.size(), Qt::Uninitialized);
     QChar* d = out.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i) d[i] = AnsiChar(static_cast<unsigned char>(bytes[i]));
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        d[i] = AnsiChar(static_cast<unsigned char>(bytes[i]));
     return out;
 }

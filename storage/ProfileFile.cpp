@@ -3,14 +3,15 @@
 namespace profile {
 
 bool IsBlank(char c) {
-    return c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' || c == ' ' ||
-           c == '\x1A';
+    return c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' || c == ' ' || c == '\x1A';
 }
 
 QByteArrayView Trimmed(QByteArrayView text) {
     qsizetype b = 0, e = text.size();
-    while (b < e && IsBlank(text[b])) ++b;
-    while (e > b && IsBlank(text[e - 1])) --e;
+    while (b < e && IsBlank(text[b]))
+        ++b;
+    while (e > b && IsBlank(text[e - 1]))
+        --e;
     return text.sliced(b, e - b);
 }
 
@@ -27,23 +28,26 @@ struct Line {
 };
 
 class Lines {
-public:
+  public:
     explicit Lines(QByteArrayView file) : m_file(file) {}
     bool Next(Line& line) {
         if (m_pos >= m_file.size()) return false;
         const char* data = m_file.data();
         const qsizetype n = m_file.size();
         qsizetype e = m_pos;
-        while (e < n && data[e] != '\n' && data[e] != '\r') ++e;
+        while (e < n && data[e] != '\n' && data[e] != '\r')
+            ++e;
         line.begin = m_pos;
         line.end = e;
-        if (e < n && data[e] == '\r' && e + 1 < n && data[e + 1] == '\n') line.next = e + 2;
-        else line.next = e < n ? e + 1 : e;
+        if (e < n && data[e] == '\r' && e + 1 < n && data[e + 1] == '\n')
+            line.next = e + 2;
+        else
+            line.next = e < n ? e + 1 : e;
         m_pos = line.next;
         return true;
     }
 
-private:
+  private:
     QByteArrayView m_file;
     qsizetype m_pos = 0;
 };
@@ -52,8 +56,8 @@ enum class Kind { Other, Section, Key };
 
 struct Parsed {
     Kind kind = Kind::Other;
-    QByteArrayView name;   // section or key name, trimmed
-    QByteArrayView value;  // key lines: after the first '=', trimmed
+    QByteArrayView name;  // section or key name, trimmed
+    QByteArrayView value; // key lines: after the first '=', trimmed
 };
 
 Parsed Parse(QByteArrayView text) {
@@ -95,7 +99,7 @@ std::optional<QByteArray> FindValue(QByteArrayView file, QByteArrayView section,
     while (lines.Next(line)) {
         const Parsed p = Parse(file.sliced(line.begin, line.end - line.begin));
         if (p.kind == Kind::Section) {
-            if (sectionSeen) break;  // only the first section of that name counts
+            if (sectionSeen) break; // only the first section of that name counts
             inSection = SameName(p.name, section);
             sectionSeen = inSection;
         } else if (inSection && p.kind == Kind::Key && SameName(p.name, key)) {
@@ -108,8 +112,8 @@ std::optional<QByteArray> FindValue(QByteArrayView file, QByteArrayView section,
     return std::nullopt;
 }
 
-std::optional<QByteArray> WithValue(QByteArrayView file, QByteArrayView section,
-                                    QByteArrayView key, QByteArrayView value) {
+std::optional<QByteArray> WithValue(QByteArrayView file, QByteArrayView section, QByteArrayView key,
+                                    QByteArrayView value) {
     section = Trimmed(section);
     key = Trimmed(key);
     auto hasLineBreak = [](QByteArrayView t) { return t.contains('\r') || t.contains('\n'); };
@@ -121,7 +125,7 @@ std::optional<QByteArray> WithValue(QByteArrayView file, QByteArrayView section,
     Lines lines(file);
     Line line;
     bool inSection = false;
-    std::optional<Line> lastNonBlank;  // of the target section, its header included
+    std::optional<Line> lastNonBlank; // of the target section, its header included
     while (lines.Next(line)) {
         const QByteArrayView text = file.sliced(line.begin, line.end - line.begin);
         const Parsed p = Parse(text);

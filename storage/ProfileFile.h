@@ -26,8 +26,8 @@ std::optional<QByteArray> FindValue(QByteArrayView file, QByteArrayView section,
 // section, a new section at the end of the file. Every other byte stays.
 // std::nullopt for names or a value the format could not read back (a CR or
 // LF anywhere, an empty key, a key holding '=' or starting with ';' or '[').
-std::optional<QByteArray> WithValue(QByteArrayView file, QByteArrayView section,
-                                    QByteArrayView key, QByteArrayView value);
+std::optional<QByteArray> WithValue(QByteArrayView file, QByteArrayView section, QByteArrayView key,
+                                    QByteArrayView value);
 
 // Blanks of the format: tab, LF, VT, FF, CR, space and ^Z.
 bool IsBlank(char c);

@@ -30,7 +30,8 @@ void ReplaceFile(const QString& path, const QByteArray& bytes) {
     const QFileInfo target(path);
     // A read-only file is kept as its owner asked.
     if (target.exists() && !target.isWritable()) return;
-    const QString finalPath = target.isSymLink() && target.exists() ? target.canonicalFilePath() : path;
+    const QString finalPath =
+        target.isSymLink() && target.exists() ? target.canonicalFilePath() : path;
     const QString temporary = finalPath + QStringLiteral(".tmp");
     QFile out(temporary);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
@@ -57,7 +58,8 @@ QString ReadIniString(const QString& section, const QString& key, const QString&
         result = *value;
     } else {
         result = ToAnsi(defaultValue);
-        while (result.endsWith(' ')) result.chop(1);
+        while (result.endsWith(' '))
+            result.chop(1);
     }
     return FromAnsi(QByteArrayView(result).first(std::min(result.size(), MaxValueLength)));
 }
@@ -70,7 +72,7 @@ void WriteIniString(const QString& section, const QString& key, const QString& v
 void WriteIniStrings(const QString& section, const QList<std::pair<QString, QString>>& keyValues,
                      const QString& path) {
     std::optional<QByteArray> file = ReadWholeFile(path);
-    if (!file) return;  // never replace a file we could not read
+    if (!file) return; // never replace a file we could not read
     const QByteArray ansiSection = ToAnsi(section);
     bool changed = false;
     for (const auto& [key, value] : keyValues) {

@@ -18,7 +18,9 @@ QString TextToHex(const QString& text) {
 
 // Always with a point before the fraction, whatever the locale: the loader
 // reads a point as the decimal sign, so a saved amount reads back exactly.
-QString TextToHex(Currency value) { return TextToHex(value.ToPlainText()); }
+QString TextToHex(Currency value) {
+    return TextToHex(value.ToPlainText());
+}
 
 QString HexToText(const QString& hex) {
     QString out;
@@ -39,4 +41,6 @@ int16_t HexByteValue(const QString& digits) {
     return static_cast<int16_t>(value);
 }
 
-QString MakerText() { return HexToText(QString::fromLatin1(MakerTextHex)); }
+QString MakerText() {
+    return HexToText(QString::fromLatin1(MakerTextHex));
+}

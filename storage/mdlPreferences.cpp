@@ -51,8 +51,8 @@ std::optional<bool> ParseFlagSetting(const QString& text) {
 
 void LoadPreferences() {
     const QString& game = SectionGameSettings;
-    StartCredit = ReadNumber(game, QStringLiteral("Start Credit"), 50,
-                             [](int16_t v) { return v >= 0; });
+    StartCredit =
+        ReadNumber(game, QStringLiteral("Start Credit"), 50, [](int16_t v) { return v >= 0; });
     MaxBet = ReadNumber(game, QStringLiteral("Max Bet"), 20, Between(1, 20));
     MaxRaise = ReadNumber(game, QStringLiteral("Max Raise"), 5, Between(1, 5));
     RaiseMode = ReadNumber(game, QStringLiteral("Raise Mode"), 0, Between(0, 1));
@@ -60,7 +60,8 @@ void LoadPreferences() {
     SoundFXMode = ReadNumber(game, QStringLiteral("Sound FX Mode"), 2, Between(0, 2));
 
     // The texts first, so that everything after this reads in the chosen language.
-    LanguageFile = Read(SectionLayout, QStringLiteral("Language File"), QStringLiteral("ENGLISH.LNG"));
+    LanguageFile =
+        Read(SectionLayout, QStringLiteral("Language File"), QStringLiteral("ENGLISH.LNG"));
     LoadLanguage();
 
     Theme = ReadNumber(SectionLayout, QStringLiteral("Theme"), 101,

@@ -31,12 +31,14 @@ constexpr int PerCard = 2000;
 class TestCards : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init() {
         ResetGameState();
         ResetDeck();
     }
-    void cleanupTestCase() { CardClock = [] { return QDateTime::currentDateTime(); }; }
+    void cleanupTestCase() {
+        CardClock = [] { return QDateTime::currentDateTime(); };
+    }
 
     void DescribeCard_data() {
         QTest::addColumn<int>("number");
@@ -172,11 +174,13 @@ private slots:
         std::array<int, 53> stuck{};
         stuck[17] = 52 * PerCard;
         QVERIFY(ChiSquare(stuck, PerCard) > ChiSquareBound);
-        std::array<int, 53> halfDeck{};  // r never reaches 0.5
-        for (int n = 1; n <= 26; ++n) halfDeck[n] = 2 * PerCard;
+        std::array<int, 53> halfDeck{}; // r never reaches 0.5
+        for (int n = 1; n <= 26; ++n)
+            halfDeck[n] = 2 * PerCard;
         QVERIFY(ChiSquare(halfDeck, PerCard) > ChiSquareBound);
         std::array<int, 53> oneCardDouble{};
-        for (int n = 1; n <= 52; ++n) oneCardDouble[n] = PerCard - PerCard / 51;
+        for (int n = 1; n <= 52; ++n)
+            oneCardDouble[n] = PerCard - PerCard / 51;
         oneCardDouble[1] = 2 * PerCard;
         QVERIFY(ChiSquare(oneCardDouble, PerCard) > ChiSquareBound);
     }

@@ -10,13 +10,15 @@
 Q_DECLARE_METATYPE(Currency)
 
 namespace {
-Currency Raw(int64_t raw) { return Currency::FromRaw(raw); }
+Currency Raw(int64_t raw) {
+    return Currency::FromRaw(raw);
+}
 } // namespace
 
 class TestCurrency : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void cleanup() { QLocale::setDefault(QLocale::c()); }
 
     void ExactArithmetic() {
@@ -25,7 +27,8 @@ private slots:
         QCOMPARE((Currency::FromUnits(5) - Raw(1)).Raw(), 49999);
         QCOMPARE((Raw(125000) * 3).Raw(), 375000);
         Currency c = Currency::FromUnits(1000000);
-        for (int i = 0; i < 10000; ++i) c += Raw(1);
+        for (int i = 0; i < 10000; ++i)
+            c += Raw(1);
         QCOMPARE(c.Raw(), 1000000 * Currency::Scale + 10000);
         QVERIFY(Raw(-1) < Currency());
         QVERIFY(Currency().IsZero());
@@ -33,8 +36,10 @@ private slots:
 
     void OverflowThrows_data() {
         QTest::addColumn<std::function<Currency()>>("op");
-        QTest::newRow("max + 1") << std::function<Currency()>([] { return Raw(INT64_MAX) + Raw(1); });
-        QTest::newRow("min - 1") << std::function<Currency()>([] { return Raw(INT64_MIN) - Raw(1); });
+        QTest::newRow("max + 1") << std::function<Currency()>(
+            [] { return Raw(INT64_MAX) + Raw(1); });
+        QTest::newRow("min - 1") << std::function<Currency()>(
+            [] { return Raw(INT64_MIN) - Raw(1); });
         QTest::newRow("max * 2") << std::function<Currency()>([] { return Raw(INT64_MAX) * 2; });
         QTest::newRow("min * -1") << std::function<Currency()>([] { return Raw(INT64_MIN) * -1; });
         QTest::newRow("+= past max") << std::function<Currency()>([] {
@@ -157,7 +162,7 @@ private slots:
     void ToPlainText() {
         QFETCH(qint64, raw);
         QFETCH(QString, expected);
-        QLocale::setDefault(QLocale("de_DE"));  // never the locale's decimal sign
+        QLocale::setDefault(QLocale("de_DE")); // never the locale's decimal sign
         QCOMPARE(Raw(raw).ToPlainText(), expected);
         QCOMPARE(Currency::ParseLeading(expected)->Raw(), raw);
     }

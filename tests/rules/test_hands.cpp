@@ -24,7 +24,7 @@ Card ParseCard(const QString& text) {
 class TestHands : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init() { ResetGameState(); }
 
     void EvaluateHand_data() {
@@ -64,8 +64,9 @@ private slots:
         QFETCH(QString, cards);
         const QStringList names = cards.split(' ');
         QCOMPARE(names.size(), 5);
-        for (int i = 0; i < 5; ++i) Hand[i] = ParseCard(names[i]);
-        Hand[5] = ParseCard("AS");  // slot 5 is not part of the hand
+        for (int i = 0; i < 5; ++i)
+            Hand[i] = ParseCard(names[i]);
+        Hand[5] = ParseCard("AS"); // slot 5 is not part of the hand
         QTEST(int(::EvaluateHand()), "category");
     }
 
@@ -75,7 +76,8 @@ private slots:
         const std::array<int, 9> expected = {2400780, 123552, 54912, 10200, 5108,
                                              3744,    624,    28,    12};
         std::array<Card, 53> cards;
-        for (int n = 1; n <= 52; ++n) cards[n] = DescribeCard(n);
+        for (int n = 1; n <= 52; ++n)
+            cards[n] = DescribeCard(n);
         std::array<int, 9> counts{};
         Card five[5];
         for (int a = 1; a <= 48; ++a)
@@ -92,7 +94,8 @@ private slots:
                             QVERIFY(category >= 0 && category <= 8);
                             ++counts[category];
                         }
-        for (int c = 0; c <= 8; ++c) QCOMPARE(counts[c], expected[c]);
+        for (int c = 0; c <= 8; ++c)
+            QCOMPARE(counts[c], expected[c]);
     }
 
     void ClassificationIgnoresCardOrder() {
@@ -101,19 +104,20 @@ private slots:
                                  "AH AD 7C 7S KH", "QH KD AC 2S 3H"}) {
             Card five[5];
             const QStringList names = QString(hand).split(' ');
-            for (int i = 0; i < 5; ++i) five[i] = ParseCard(names[i]);
-            std::sort(five, five + 5, [](const Card& x, const Card& y) { return x.Number < y.Number; });
+            for (int i = 0; i < 5; ++i)
+                five[i] = ParseCard(names[i]);
+            std::sort(five, five + 5,
+                      [](const Card& x, const Card& y) { return x.Number < y.Number; });
             const int category = EvaluateCards(five);
-            while (std::next_permutation(five, five + 5, [](const Card& x, const Card& y) {
-                return x.Number < y.Number;
-            }))
+            while (std::next_permutation(
+                five, five + 5, [](const Card& x, const Card& y) { return x.Number < y.Number; }))
                 QCOMPARE(int(EvaluateCards(five)), category);
         }
     }
 
     void UpdatePayouts_data() {
         QTest::addColumn<int>("bet");
-        QTest::addColumn<QList<int>>("payouts");  // categories 0..8
+        QTest::addColumn<QList<int>>("payouts"); // categories 0..8
         QTest::newRow("bet 0") << 0 << QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 0};
         QTest::newRow("bet 1") << 1 << QList<int>{0, 2, 3, 5, 7, 10, 40, 100, 500};
         QTest::newRow("bet 20") << 20 << QList<int>{0, 40, 60, 100, 140, 200, 800, 2000, 10000};
@@ -131,8 +135,9 @@ private slots:
         Bet = static_cast<int16_t>(bet);
         Payout.fill(-1);
         ::UpdatePayouts();
-        for (int c = 0; c <= 8; ++c) QCOMPARE(int(Payout[c]), payouts[c]);
-        QCOMPARE(int(Bet), bet);  // the bet itself is left alone
+        for (int c = 0; c <= 8; ++c)
+            QCOMPARE(int(Payout[c]), payouts[c]);
+        QCOMPARE(int(Bet), bet); // the bet itself is left alone
     }
 };
 

@@ -9,7 +9,7 @@
 class TestHexText : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void cleanup() { QLocale::setDefault(QLocale::c()); }
 
     void CodePage_data() {
@@ -17,10 +17,13 @@ private slots:
         QTest::addColumn<QByteArray>("ansi");
         QTest::newRow("ASCII") << "Ab 09~" << QByteArray("Ab 09~");
         QTest::newRow("Latin-1 letters") << "\u00C4\u00E9\u00FF" << QByteArray("\xC4\xE9\xFF");
-        QTest::newRow("the 0x80 row") << "\u20AC\u201A\u0192\u2122\u0178" << QByteArray("\x80\x82\x83\x99\x9F");
+        QTest::newRow("the 0x80 row")
+            << "\u20AC\u201A\u0192\u2122\u0178" << QByteArray("\x80\x82\x83\x99\x9F");
         QTest::newRow("lacking: CJK") << "a\u4E2Db" << QByteArray("a?b");
-        QTest::newRow("lacking: C1 control with a letter in its place") << "\u0080" << QByteArray("?");
-        QTest::newRow("beyond 16 bits: one ?") << QString::fromUtf8("x\U0001F0A1y") << QByteArray("x?y");
+        QTest::newRow("lacking: C1 control with a letter in its place")
+            << "\u0080" << QByteArray("?");
+        QTest::newRow("beyond 16 bits: one ?")
+            << QString::fromUtf8("x\U0001F0A1y") << QByteArray("x?y");
         QTest::newRow("empty") << "" << QByteArray();
     }
     void CodePage() {
@@ -35,19 +38,26 @@ private slots:
             QCOMPARE(int(AnsiCode(c)), code);
         }
         QCOMPARE(AnsiChar(0x80), QChar(0x20AC));
-        QCOMPARE(AnsiChar(0x81), QChar(0x81));  // unassigned: kept as the control character
+        QCOMPARE(AnsiChar(0x81), QChar(0x81)); // unassigned: kept as the control character
     }
 
     void TextToHex_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("hex");
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("ab") << "ab" << "6162";
-        QTest::newRow("digit zero") << "0" << "30";
-        QTest::newRow("tab") << "a\tb" << "610962";
-        QTest::newRow("upper-case digits") << "\u00FF\u00AB" << "FFAB";
-        QTest::newRow("euro sign") << "\u20AC" << "80";
-        QTest::newRow("lacking character") << "\u4E2D" << "3F";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("ab") << "ab"
+                            << "6162";
+        QTest::newRow("digit zero") << "0"
+                                    << "30";
+        QTest::newRow("tab") << "a\tb"
+                             << "610962";
+        QTest::newRow("upper-case digits") << "\u00FF\u00AB"
+                                           << "FFAB";
+        QTest::newRow("euro sign") << "\u20AC"
+                                   << "80";
+        QTest::newRow("lacking character") << "\u4E2D"
+                                           << "3F";
     }
     void TextToHex() {
         QFETCH(QString, text);
@@ -79,13 +89,17 @@ private slots:
     void HexToText_data() {
         QTest::addColumn<QString>("hex");
         QTest::addColumn<QString>("text");
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("ab") << "6162" << "ab";
-        QTest::newRow("lower-case digits") << "6a" << "j";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("ab") << "6162"
+                            << "ab";
+        QTest::newRow("lower-case digits") << "6a"
+                                           << "j";
         QTest::newRow("odd length") << "414" << QString("A") + QChar(4);
         QTest::newRow("pair without a leading digit") << "G141" << QString(QChar(0)) + "A";
         QTest::newRow("digit then junk") << "4Z41" << QString(QChar(4)) + "A";
-        QTest::newRow("code page") << "80E9" << "\u20AC\u00E9";
+        QTest::newRow("code page") << "80E9"
+                                   << "\u20AC\u00E9";
         QTest::newRow("non-ASCII junk") << "\u00E9x41" << QString(QChar(0)) + "A";
     }
     void HexToText() {
@@ -95,7 +109,8 @@ private slots:
 
     void RoundTripOfEveryCodePageCharacter() {
         QString all;
-        for (int code = 0; code < 256; ++code) all += AnsiChar(static_cast<unsigned char>(code));
+        for (int code = 0; code < 256; ++code)
+            all += AnsiChar(static_cast<unsigned char>(code));
         QCOMPARE(::HexToText(::TextToHex(all)), all);
         QCOMPARE(::TextToHex(all).size(), 512);
     }

@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using Settings = QMap<QString, QString>;  // "Section/Key" -> stored text
+using Settings = QMap<QString, QString>; // "Section/Key" -> stored text
 
 class TestPreferences : public QObject {
     Q_OBJECT
@@ -27,7 +27,7 @@ class TestPreferences : public QObject {
         QCOMPARE(scripted->settings, stored);
     }
 
-private slots:
+  private slots:
     void initTestCase() {
         QDir().mkpath(m_dir.filePath("LANGUAGE/STRINGS"));
         QFile f(m_dir.filePath("LANGUAGE/STRINGS/TESTING.LNG"));
@@ -175,8 +175,9 @@ private slots:
         QFETCH(int, expected);
         Load({{"Game Settings/" + key, stored}});
         const QMap<QString, int16_t*> variables = {
-            {"Start Credit", &StartCredit}, {"Max Bet", &MaxBet},         {"Max Raise", &MaxRaise},
-            {"Raise Mode", &RaiseMode},     {"Music Mode", &MusicMode}, {"Sound FX Mode", &SoundFXMode}};
+            {"Start Credit", &StartCredit}, {"Max Bet", &MaxBet},
+            {"Max Raise", &MaxRaise},       {"Raise Mode", &RaiseMode},
+            {"Music Mode", &MusicMode},     {"Sound FX Mode", &SoundFXMode}};
         QCOMPARE(int(*variables.value(key)), expected);
     }
 
@@ -206,7 +207,8 @@ private slots:
         for (auto it = flags.begin(); it != flags.end(); ++it) {
             ResetGameState();
             Load({{"Securities/" + it.key(), stored}});
-            for (bool* flag : flags) QCOMPARE(*flag, flag == it.value() && on);
+            for (bool* flag : flags)
+                QCOMPARE(*flag, flag == it.value() && on);
         }
     }
 

@@ -20,7 +20,7 @@ class TestProgramPath : public QObject {
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
 
-private slots:
+  private slots:
     void initTestCase() {
         Touch("LANGUAGE/STRINGS/ENGLISH.LNG");
         Touch("LANGUAGE/STRINGS/German.lng");
@@ -35,18 +35,29 @@ private slots:
 
     void Resolve_data() {
         QTest::addColumn<QString>("relative");
-        QTest::addColumn<QString>("expected");  // under the folder
-        QTest::newRow("exact") << "LANGUAGE/STRINGS/ENGLISH.LNG" << "LANGUAGE/STRINGS/ENGLISH.LNG";
-        QTest::newRow("lower case") << "language/strings/english.lng" << "LANGUAGE/STRINGS/ENGLISH.LNG";
-        QTest::newRow("mixed, backslashes") << "Language\\Strings\\GERMAN.LNG" << "LANGUAGE/STRINGS/German.lng";
-        QTest::newRow("doubled separators") << "SOUND//bet/01.wav" << "Sound/BET/01.WAV";
-        QTest::newRow("folder only") << "sound/bet" << "Sound/BET";
-        QTest::newRow("missing file kept as given") << "language/strings/French.lng" << "LANGUAGE/STRINGS/French.lng";
-        QTest::newRow("missing folder: the rest as given") << "LANGUAGE/help/english/INDEX.HTML" << "LANGUAGE/help/english/INDEX.HTML";
-        QTest::newRow("exact match preferred") << "twins/DATA.TXT" << "twins/DATA.TXT";
-        QTest::newRow("exact match preferred 2") << "Twins/data.txt" << "Twins/data.txt";
-        QTest::newRow("case-blind under an exact folder") << "TWINS/X.TXT" << "TWINS/x.txt";
-        QTest::newRow("empty") << "" << "";
+        QTest::addColumn<QString>("expected"); // under the folder
+        QTest::newRow("exact") << "LANGUAGE/STRINGS/ENGLISH.LNG"
+                               << "LANGUAGE/STRINGS/ENGLISH.LNG";
+        QTest::newRow("lower case") << "language/strings/english.lng"
+                                    << "LANGUAGE/STRINGS/ENGLISH.LNG";
+        QTest::newRow("mixed, backslashes") << "Language\\Strings\\GERMAN.LNG"
+                                            << "LANGUAGE/STRINGS/German.lng";
+        QTest::newRow("doubled separators") << "SOUND//bet/01.wav"
+                                            << "Sound/BET/01.WAV";
+        QTest::newRow("folder only") << "sound/bet"
+                                     << "Sound/BET";
+        QTest::newRow("missing file kept as given") << "language/strings/French.lng"
+                                                    << "LANGUAGE/STRINGS/French.lng";
+        QTest::newRow("missing folder: the rest as given") << "LANGUAGE/help/english/INDEX.HTML"
+                                                           << "LANGUAGE/help/english/INDEX.HTML";
+        QTest::newRow("exact match preferred") << "twins/DATA.TXT"
+                                               << "twins/DATA.TXT";
+        QTest::newRow("exact match preferred 2") << "Twins/data.txt"
+                                                 << "Twins/data.txt";
+        QTest::newRow("case-blind under an exact folder") << "TWINS/X.TXT"
+                                                          << "TWINS/x.txt";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void Resolve() {
         QFETCH(QString, relative);

@@ -11,7 +11,8 @@
 namespace {
 const QStringList OneToTwenty = [] {
     QStringList l;
-    for (int i = 1; i <= 20; ++i) l << QString::number(i);
+    for (int i = 1; i <= 20; ++i)
+        l << QString::number(i);
     return l;
 }();
 const QStringList Languages = {"DEUTSCH.LNG", "ENGLISH.LNG", "English (old).LNG", "FRANCAIS.LNG"};
@@ -20,7 +21,7 @@ const QStringList Languages = {"DEUTSCH.LNG", "ENGLISH.LNG", "English (old).LNG"
 class TestWindowServices : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void SelectListItem_data() {
         QTest::addColumn<QStringList>("entries");
         QTest::addColumn<int>("selectedBefore");
@@ -77,7 +78,7 @@ private slots:
 
         QWidget hidden;
         QVERIFY(::SetTopMost(&hidden, true));
-        QVERIFY(!hidden.isVisible());  // a hidden window stays hidden
+        QVERIFY(!hidden.isVisible()); // a hidden window stays hidden
         QVERIFY(!::SetTopMost(nullptr, true));
     }
 
