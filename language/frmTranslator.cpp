@@ -45,7 +45,6 @@ void SetLabelText(QLabel* label, const QString& text) {
 frmTranslator::frmTranslator(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
-    setAttribute(Qt::WA_DeleteOnClose, false);
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPointSizeF(8.25);
     setFont(tahoma);
