@@ -19,16 +19,16 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_STRIP_FILES ON)
 
 # dpkg-shlibdeps finds the libraries the binary links (Qt, libsodium). What
-# Qt loads at run time it cannot see, so those are named here:
-# - the X11 platform plugin is part of libqt6gui6, found by shlibdeps, but
-#   the Wayland one is a package of its own; without it Qt falls back to X11
-#   through XWayland, so it is only recommended;
+# Qt loads at run time it cannot see; on Debian 12 that is:
+# - the X11 platform plugin, which is part of libqt6gui6, found through the
+#   link; the Wayland one is a package of its own, only recommended, as Qt
+#   falls back to X11 through XWayland without it;
 # - the sound backends (PulseAudio output, FFmpeg and GStreamer media
-#   plugins) ship inside libqt6multimedia6; sound needs a PulseAudio server,
-#   which PipeWire also provides;
-# - the artwork draws its texts in DejaVu Sans and Serif.
+#   plugins), which ship inside libqt6multimedia6, also found through the
+#   link; sound needs a PulseAudio server, which PipeWire also provides;
+# - the faces the artwork draws its texts in, DejaVu Sans and Serif.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6gui6 (>= 6.4), libqt6multimedia6 (>= 6.4), fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, pulseaudio | pipewire-pulse")
 
 include(CPack)

@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.25)
 # Installs the built tree into a scratch prefix and checks that everything a
 # desktop install needs is where the menu, the icon theme and the game look.
 

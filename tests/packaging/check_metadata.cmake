@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.25)
 # Validates the menu entry and the AppStream data with the desktop's own
 # validators; warnings count as failures, as software centres reject them.
 
