@@ -98,8 +98,10 @@ void CheckTopTen(QWidget* owner) {
     // The whole move in one replace: a crash never leaves rows half moved down.
     QList<std::pair<QString, QString>> rows;
     for (int r = TopTenRows; r > position; --r) {
-        rows.append({TopTenScoreKey(r), ReadIniString(TopTenSection, TopTenScoreKey(r - 1), zero, path)});
-        rows.append({TopTenNameKey(r), ReadIniString(TopTenSection, TopTenNameKey(r - 1), QString(), path)});
+        rows.append(
+            {TopTenScoreKey(r), ReadIniString(TopTenSection, TopTenScoreKey(r - 1), zero, path)});
+        rows.append({TopTenNameKey(r),
+                     ReadIniString(TopTenSection, TopTenNameKey(r - 1), QString(), path)});
     }
     rows.append({TopTenScoreKey(position), TextToHex(BestCredit.ToPlainText())});
     rows.append({TopTenNameKey(position), TextToHex(name)});
