@@ -11,7 +11,7 @@ class clsPicture;
 
 class frmTranslator : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit frmTranslator(QWidget* parent = nullptr);
     // sArgLanguageFile: a file name of LANGUAGE/STRINGS as the options dialog
     // lists it ("english.lng").
@@ -26,7 +26,7 @@ public:
     QFrame *linSeparatorGray = nullptr, *linSeparatorWhite = nullptr;
     QPushButton* cmdOK = nullptr;
 
-private:
+  private:
     void SetCaptions();
     void ShowAuthorPicture(const QString& languageName);
     void ShowHeader(const QString& languageName);

@@ -85,7 +85,8 @@ const std::array<StringKey, 76> StringKeys = {{
     {"DIALOGS", "Define Start Credit", "Define Start Credit, please..."},
     {"DIALOGS", "Name Request", "Insert your name, you are in the position number"},
 
-    {"ERRORS", "Corrupted File", "Cannot open file: it does not appear a valid Quintalor Game file!"},
+    {"ERRORS", "Corrupted File",
+     "Cannot open file: it does not appear a valid Quintalor Game file!"},
     {"ERRORS", "Not Yet Implemented", "Feature not yet implemented!"},
 
     {"ABOUT", "System 32", "For 32 bit Windows systems"},
@@ -135,7 +136,9 @@ void LoadLanguage() {
     }
 }
 
-void ResetLanguage() { Texts = MakeDefaults(); }
+void ResetLanguage() {
+    Texts = MakeDefaults();
+}
 
 QString LanguageName(const QString& languageFile) {
     if (languageFile.size() < 5) return QString();

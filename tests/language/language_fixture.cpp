@@ -13,7 +13,9 @@ ProgramFolderFixture::ProgramFolderFixture() : m_oldFolder(platform::ProgramFold
     platform::SetProgramFolder(m_dir.path());
 }
 
-ProgramFolderFixture::~ProgramFolderFixture() { platform::SetProgramFolder(m_oldFolder); }
+ProgramFolderFixture::~ProgramFolderFixture() {
+    platform::SetProgramFolder(m_oldFolder);
+}
 
 QString ProgramFolderFixture::Write(const QString& relative, const QByteArray& bytes) {
     const QString path = m_dir.filePath(relative);
@@ -33,4 +35,6 @@ QString ProgramFolderFixture::WriteJpeg(const QString& relative) {
     return path;
 }
 
-void UseShippedProgramFolder() { platform::SetProgramFolder(QStringLiteral(QUINTALOR_PROGRAM_DIR)); }
+void UseShippedProgramFolder() {
+    platform::SetProgramFolder(QStringLiteral(QUINTALOR_PROGRAM_DIR));
+}

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 
 class ProgramFolderFixture {
-public:
+  public:
     ProgramFolderFixture();
     ~ProgramFolderFixture();
     // relative: "LANGUAGE/STRINGS/ENGLISH.LNG"; folders are created.
@@ -17,7 +17,7 @@ public:
     QString WriteJpeg(const QString& relative);
     QString Path(const QString& relative) const { return m_dir.filePath(relative); }
 
-private:
+  private:
     QTemporaryDir m_dir;
     QString m_oldFolder;
 };

@@ -14,7 +14,7 @@
 
 class TestTranslator : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() { ResetLanguage(); }
 
     void headerEntries_data() {
@@ -25,13 +25,20 @@ private slots:
         QTest::newRow("full header")
             << QByteArray("[HEADER]\r\nAuthor=Ann Vale\r\nLanguage=English\r\nVersion=2.1\r\n"
                           "Last Update=1 May 2026\r\n[MENU]\r\nNew=New\r\n")
-            << "Ann Vale" << "English (v2.1)" << "1 May 2026";
+            << "Ann Vale"
+            << "English (v2.1)"
+            << "1 May 2026";
         QTest::newRow("no version") << QByteArray("[header]\nlanguage=Deutsch\n") << ""
-                                    << "Deutsch (v1.0)" << "";
+                                    << "Deutsch (v1.0)"
+                                    << "";
         QTest::newRow("empty version") << QByteArray("[HEADER]\nLanguage=X\nVersion=\n") << ""
-                                       << "X (v)" << "";
-        QTest::newRow("no header") << QByteArray("[MENU]\r\nNew=Neu\r\n") << "" << " (v1.0)" << "";
-        QTest::newRow("windows-1252") << QByteArray("[HEADER]\nLanguage=Fran\xE7" "ais\n")
+                                       << "X (v)"
+                                       << "";
+        QTest::newRow("no header") << QByteArray("[MENU]\r\nNew=Neu\r\n") << ""
+                                   << " (v1.0)"
+                                   << "";
+        QTest::newRow("windows-1252") << QByteArray("[HEADER]\nLanguage=Fran\xE7"
+                                                    "ais\n")
                                       << "" << QString::fromUtf8("Français (v1.0)") << "";
     }
     void headerEntries() {
@@ -72,7 +79,7 @@ private slots:
     }
 
     void picture_data() {
-        QTest::addColumn<QString>("content");  // "jpeg", "garbage", "folder", "none"
+        QTest::addColumn<QString>("content"); // "jpeg", "garbage", "folder", "none"
         QTest::addColumn<bool>("shown");
         QTest::newRow("picture") << "jpeg" << true;
         QTest::newRow("not a picture") << "garbage" << false;
@@ -99,9 +106,8 @@ private slots:
         dir.Write("LANGUAGE/STRINGS/INUSE.LNG",
                   "[ABOUT]\nTranslator=Traducteur\nName=Nom\nLast Update=Mise a jour\n"
                   "[OPTIONS]\nLanguage=Langue\n[BUTTONS]\nOK=D'accord\n");
-        dir.Write("LANGUAGE/STRINGS/PICKED.LNG",
-                  "[HEADER]\nAuthor=Picked Person\nLanguage=Picked\n"
-                  "[ABOUT]\nTranslator=Other\nName=Other\n");
+        dir.Write("LANGUAGE/STRINGS/PICKED.LNG", "[HEADER]\nAuthor=Picked Person\nLanguage=Picked\n"
+                                                 "[ABOUT]\nTranslator=Other\nName=Other\n");
         LanguageFile = "INUSE.LNG";
         LoadLanguage();
         frmTranslator card;
@@ -125,10 +131,11 @@ private slots:
         QCOMPARE(card.imgAuthor->geometry(), QRect(8, 28, 101, 101));
         QCOMPARE(card.cmdOK->geometry(), QRect(232, 152, 73, 25));
         const QList<QPair<QLabel*, QPoint>> places = {
-            {card.lblNfoName, {124, 28}},     {card.lblName, {124, 44}},
-            {card.lblNfoLanguage, {124, 64}}, {card.lblLanguage, {124, 80}},
+            {card.lblNfoName, {124, 28}},        {card.lblName, {124, 44}},
+            {card.lblNfoLanguage, {124, 64}},    {card.lblLanguage, {124, 80}},
             {card.lblNfoLastUpdate, {124, 100}}, {card.lblLastUpdate, {124, 116}}};
-        for (const auto& [label, place] : places) QCOMPARE(label->pos(), place);
+        for (const auto& [label, place] : places)
+            QCOMPARE(label->pos(), place);
         QVERIFY(card.lblNfoName->font().underline());
         QVERIFY(card.lblName->font().bold());
         // Sized to their text.
@@ -140,7 +147,7 @@ private slots:
     }
 
     void okEnterAndEscClose_data() {
-        QTest::addColumn<int>("how");  // 0 click, 1 Enter, 2 Esc
+        QTest::addColumn<int>("how"); // 0 click, 1 Enter, 2 Esc
         QTest::newRow("click") << 0;
         QTest::newRow("enter") << 1;
         QTest::newRow("esc") << 2;

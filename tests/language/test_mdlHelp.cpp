@@ -11,17 +11,23 @@
 
 class TestHelp : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void opensTheIndexOfTheLanguageInUse_data() {
         QTest::addColumn<QString>("languageFile");
-        QTest::addColumn<QString>("opened");  // relative to the program folder; "" none
-        QTest::newRow("upper") << "ENGLISH.LNG" << "LANGUAGE/HELP/ENGLISH/INDEX.HTML";
-        QTest::newRow("lower") << "english.lng" << "LANGUAGE/HELP/ENGLISH/INDEX.HTML";
-        QTest::newRow("mixed on disk") << "german.lng" << "LANGUAGE/HELP/German/index.html";
+        QTest::addColumn<QString>("opened"); // relative to the program folder; "" none
+        QTest::newRow("upper") << "ENGLISH.LNG"
+                               << "LANGUAGE/HELP/ENGLISH/INDEX.HTML";
+        QTest::newRow("lower") << "english.lng"
+                               << "LANGUAGE/HELP/ENGLISH/INDEX.HTML";
+        QTest::newRow("mixed on disk") << "german.lng"
+                                       << "LANGUAGE/HELP/German/index.html";
         // No help folder: the path is still handed over; the desktop finds nothing.
-        QTest::newRow("no help folder") << "klingon.lng" << "LANGUAGE/HELP/klingon/INDEX.HTML";
-        QTest::newRow("no language name") << "abcd" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("no help folder") << "klingon.lng"
+                                        << "LANGUAGE/HELP/klingon/INDEX.HTML";
+        QTest::newRow("no language name") << "abcd"
+                                          << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void opensTheIndexOfTheLanguageInUse() {
         QFETCH(QString, languageFile);

@@ -19,20 +19,21 @@ void LoadFile(const QString& languageFile) {
 
 class TestLanguage : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() { ResetLanguage(); }
 
     void keysAreUniqueAndInFileOrder() {
         QSet<QString> seen;
-        const QStringList order = {"SCORE TABLE", "MENU",   "MESSAGES", "OPTIONS",
-                                   "BUTTONS",     "DIALOGS", "ERRORS",  "ABOUT"};
+        const QStringList order = {"SCORE TABLE", "MENU",    "MESSAGES", "OPTIONS",
+                                   "BUTTONS",     "DIALOGS", "ERRORS",   "ABOUT"};
         int section = 0;
         for (const StringKey& k : StringKeys) {
             const QString name = QString(k.section) + '/' + k.key;
             QVERIFY2(!seen.contains(name.toLower()), qPrintable(name));
             seen.insert(name.toLower());
             // Sections come in one run each, in file order.
-            while (section < order.size() && order[section] != k.section) ++section;
+            while (section < order.size() && order[section] != k.section)
+                ++section;
             QVERIFY2(section < order.size(), qPrintable(name));
             QCOMPARE(Txt(k.section, k.key), QString::fromUtf8(k.defaultText));
         }
@@ -53,7 +54,8 @@ private slots:
         QFETCH(QString, languageFile);
         ProgramFolderFixture dir;
         QByteArray noise;
-        for (int i = 0; i < 4096; ++i) noise.append(char((i * 7919 + 13) % 256));
+        for (int i = 0; i < 4096; ++i)
+            noise.append(char((i * 7919 + 13) % 256));
         dir.Write("LANGUAGE/STRINGS/NOISE.LNG", noise);
         // A translation is loaded first so that stale texts would show.
         dir.Write("LANGUAGE/STRINGS/X.LNG", "[MENU]\r\nNew=Neu\r\n[ABOUT]\r\nName=Nom\r\n");
@@ -79,7 +81,7 @@ private slots:
         dir.Write("LANGUAGE/STRINGS/PARTIAL.LNG", file);
         LoadFile("PARTIAL.LNG");
         QCOMPARE(Txt("MENU", "New"), QString("Nouveau"));
-        QCOMPARE(Txt("MENU", "Quit"), QString());  // present but empty: not the default
+        QCOMPARE(Txt("MENU", "Quit"), QString()); // present but empty: not the default
         QCOMPARE(Txt("MENU", "Open"), QString("Open"));
         QCOMPARE(Txt("MESSAGES", "Red or Black"), QString("ROUGE ou NOIR ?"));
         QCOMPARE(Txt("OPTIONS", "Red or Black"), QString("ROUGE/NOIR"));
@@ -101,7 +103,8 @@ private slots:
                                 "[ MENU ]\nHelp=from the second MENU\n"
                                 "[MESSAGES\nYou Win=after a broken section line\n"
                                 "[BUTTONS]\r\n\tOK\t=\t a=b=c \x1a\r\nCancel=before\0after\r\n"
-                                "[ABOUT]\nName=" + QByteArray(400, 'z') + "\nVersion=\xE9t\xE9\n";
+                                "[ABOUT]\nName=" +
+                                QByteArray(400, 'z') + "\nVersion=\xE9t\xE9\n";
         dir.Write("LANGUAGE/STRINGS/ODD.LNG", file);
         LoadFile("ODD.LNG");
         const QString path = LanguageFilePath("ODD.LNG");
@@ -115,8 +118,8 @@ private slots:
 
     void textsAreWindows1252() {
         ProgramFolderFixture dir;
-        dir.Write("LANGUAGE/STRINGS/GERMAN.LNG",
-                  "[MENU]\r\nOpen=\xD6" "ffnen\r\n[ABOUT]\r\nVersion=\x80 \x93x\x94\r\n");
+        dir.Write("LANGUAGE/STRINGS/GERMAN.LNG", "[MENU]\r\nOpen=\xD6"
+                                                 "ffnen\r\n[ABOUT]\r\nVersion=\x80 \x93x\x94\r\n");
         LoadFile("GERMAN.LNG");
         QCOMPARE(Txt("MENU", "Open"), QString::fromUtf8("Öffnen"));
         QCOMPARE(Txt("ABOUT", "Version"), QString::fromUtf8("€ “x”"));
@@ -142,12 +145,18 @@ private slots:
     void languageName_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("name");
-        QTest::newRow("upper") << "ENGLISH.LNG" << "ENGLISH";
-        QTest::newRow("lower") << "english.lng" << "english";
-        QTest::newRow("five characters") << "a.lng" << "a";
-        QTest::newRow("four characters") << ".lng" << "";
-        QTest::newRow("three characters") << "abc" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("upper") << "ENGLISH.LNG"
+                               << "ENGLISH";
+        QTest::newRow("lower") << "english.lng"
+                               << "english";
+        QTest::newRow("five characters") << "a.lng"
+                                         << "a";
+        QTest::newRow("four characters") << ".lng"
+                                         << "";
+        QTest::newRow("three characters") << "abc"
+                                          << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void languageName() {
         QFETCH(QString, file);

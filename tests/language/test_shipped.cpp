@@ -9,8 +9,8 @@
 #include "storage/mdlAPI.h"
 
 #include <QDir>
-#include <QFontMetrics>
 #include <QFile>
+#include <QFontMetrics>
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QtTest>
@@ -30,7 +30,7 @@ QByteArray ReadAll(const QString& path) {
 
 class TestShipped : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase() { UseShippedProgramFolder(); }
     void init() { ResetLanguage(); }
 
@@ -40,7 +40,8 @@ private slots:
         for (const char* required : {"ENGLISH.LNG", "GERMAN.LNG", "FRENCH.LNG", "ITALIAN.LNG"})
             QVERIFY2(files.contains(QLatin1String(required)), required);
         // Listed in lower case, as the options dialog stores the choice.
-        for (const QString& f : files) QTest::newRow(qPrintable(f)) << f.toLower();
+        for (const QString& f : files)
+            QTest::newRow(qPrintable(f)) << f.toLower();
     }
 
     void languages() {
@@ -92,13 +93,16 @@ private slots:
             return QFontMetrics(f).horizontalAdvance(text);
         };
         // The Top Ten text is a window title, not a menu label.
-        for (const char* key : {"New", "Open", "Save", "Options", "Help", "Scores", "About", "Quit"})
+        for (const char* key :
+             {"New", "Open", "Save", "Options", "Help", "Scores", "About", "Quit"})
             QVERIFY2(width(Txt("MENU", key), true, true) <= 57, qPrintable(Txt("MENU", key)));
         QStringList hands, outcomes;
         for (const StringKey& k : StringKeys)
             if (qstrcmp(k.section, "SCORE TABLE") == 0) hands << Txt(k.section, k.key);
-        for (const QString& hand : hands) QVERIFY2(width(hand, true, false) <= 200, qPrintable(hand));
-        for (const char* key : {"Higher", "Lower", "Red", "Black"}) outcomes << Txt("MESSAGES", key);
+        for (const QString& hand : hands)
+            QVERIFY2(width(hand, true, false) <= 200, qPrintable(hand));
+        for (const char* key : {"Higher", "Lower", "Red", "Black"})
+            outcomes << Txt("MESSAGES", key);
         // The longest lines the message line is given.
         QStringList lines;
         for (const StringKey& k : StringKeys)
@@ -106,12 +110,14 @@ private slots:
         for (const QString& hand : hands)
             lines << Txt("MESSAGES", "Current Hand") + " " + hand + "!";
         for (const QString& outcome : outcomes) {
-            lines << outcome + " " + Txt("MESSAGES", "You Lose") + " " + Txt("MESSAGES", "No Credit");
+            lines << outcome + " " + Txt("MESSAGES", "You Lose") + " " +
+                         Txt("MESSAGES", "No Credit");
             lines << outcome + " $ 1,234,567 $!";
         }
         lines << Txt("MESSAGES", "You Lose") + " " + Txt("MESSAGES", "Place Bet");
         lines << Txt("MESSAGES", "You Win").toUpper();
-        for (const QString& line : lines) QVERIFY2(width(line, false, false) <= 321, qPrintable(line));
+        for (const QString& line : lines)
+            QVERIFY2(width(line, false, false) <= 321, qPrintable(line));
     }
 
     void accentsReadInTheirCodePage_data() {
@@ -119,11 +125,15 @@ private slots:
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("text");
-        QTest::newRow("German") << "german.lng" << "MENU" << "Open" << QString::fromUtf8("Öffnen");
-        QTest::newRow("French") << "french.lng" << "MENU" << "About"
-                                << QString::fromUtf8("À propos");
-        QTest::newRow("Italian") << "italian.lng" << "MESSAGES" << "Higher"
-                                 << QString::fromUtf8("!!! PIÙ ALTA !!!");
+        QTest::newRow("German") << "german.lng"
+                                << "MENU"
+                                << "Open" << QString::fromUtf8("Öffnen");
+        QTest::newRow("French") << "french.lng"
+                                << "MENU"
+                                << "About" << QString::fromUtf8("À propos");
+        QTest::newRow("Italian") << "italian.lng"
+                                 << "MESSAGES"
+                                 << "Higher" << QString::fromUtf8("!!! PIÙ ALTA !!!");
     }
     void accentsReadInTheirCodePage() {
         QFETCH(QString, file);
