@@ -3,8 +3,19 @@ cmake_minimum_required(VERSION 3.25)
 # desktop install needs is where the menu, the icon theme and the game look.
 
 file(REMOVE_RECURSE ${PREFIX})
+# Every install rewrites the build's manifest; the player's own install may
+# need it to uninstall, so it is put back as it was.
+set(manifest ${BUILD_DIR}/install_manifest.txt)
+if(EXISTS ${manifest})
+  file(READ ${manifest} saved_manifest)
+endif()
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(DEFINED saved_manifest)
+  file(WRITE ${manifest} "${saved_manifest}")
+else()
+  file(REMOVE ${manifest})
+endif()
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cmake --install failed (is the whole tree built?):\n${out}${err}")
 endif()
