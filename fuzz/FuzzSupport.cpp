@@ -34,7 +34,12 @@ void RemoveScratch() { scratch->remove(); }
 void InitEnvironment(bool widgets) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Settings and data of a real user stay out of reach.
-    scratch = new QTemporaryDir;
+    // Memory-backed when there is such a folder: every write syncs the file,
+    // which on a disk would be most of each run's time.
+    const QString shm = QStringLiteral("/dev/shm");
+    scratch = QFileInfo(shm).isWritable()
+                  ? new QTemporaryDir(shm + QStringLiteral("/quintalor-fuzz-XXXXXX"))
+                  : new QTemporaryDir;
     if (!scratch->isValid()) std::abort();
     std::atexit(RemoveScratch);
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(scratch->filePath(QStringLiteral(".config"))));

@@ -34,13 +34,13 @@ cmake --build "$build" --target "${targets[@]}"
 unset ASAN_OPTIONS
 
 export QT_QPA_PLATFORM=offscreen
+export LSAN_OPTIONS="suppressions=$here/fuzz/lsan.supp:print_suppressions=0"
 run_one() {
     local t=$1
     local work="$build/corpus/$t" found="$build/findings/$t" log="$build/logs/$t.log"
     mkdir -p "$work" "$found" "$(dirname "$log")"
     # The work corpus keeps growing over runs; the seeds are read, never written.
-    # Leak checks stay on: Qt's own one-time allocations are freed at exit or
-    # are still reachable, which LeakSanitizer does not report.
+    # Leak checks stay on; fuzz/lsan.supp names the font caches that live on.
     (cd "$found" && nice -n 10 "$build/fuzz/$t" -max_total_time="$seconds" \
         -artifact_prefix="$found/" -print_final_stats=1 -rss_limit_mb=4096 -timeout=10 \
         "$work" "$here/fuzz/corpus/$t") >"$log" 2>&1

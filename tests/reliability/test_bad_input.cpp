@@ -1,0 +1,351 @@
+// The worst files a player can hand each reader: what the game makes of
+// them. Always a clear refusal or the defaults (or, for a sound file with odd
+// line ends or code-page bytes, its texts); never a crash, a hang or a
+// changed file.
+
+#include "language/frmTranslator.h"
+#include "language/mdlLanguage.h"
+#include "platform/ScriptedPlatform.h"
+#include "resources/clsPicture.h"
+#include "rules/mdlGameState.h"
+#include "storage/AnsiCodePage.h"
+#include "storage/frmTopTen.h"
+#include "storage/mdlAPI.h"
+#include "storage/mdlDeCrypt.h"
+#include "storage/mdlSavedGame.h"
+#include "storage/mdlVideoPoker.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Bytes the Windows-1252 code page has no character for.
+const QByteArray Unmapped("\x81\x8D\x8F\x90\x9D");
+constexpr qsizetype Huge = 10 * 1024 * 1024;
+
+// What a reader should make of a file.
+enum class Outcome {
+    Defaults,  // nothing of the file is used
+    Proper,    // the file reads as its proper content
+    Partial,   // a cut file: each text its proper one, its default, or the cut line's start
+};
+
+struct BadFile {
+    const char* name;
+    QByteArray bytes;
+    Outcome outcome;
+};
+
+QByteArray ToCrOnly(QByteArray b) { return b.replace("\r\n", "\r"); }
+QByteArray ToLfOnly(QByteArray b) { return b.replace("\r\n", "\n"); }
+QByteArray NulAtLineStarts(QByteArray b) {
+    const QByteArray nul(1, '\0');
+    return nul + b.replace("\r\n", "\r\n" + nul);
+}
+
+QByteArray RandomBytes(qsizetype n) {
+    QRandomGenerator random(7);
+    QByteArray b(n, '\0');
+    for (char& c : b) c = char(random.bounded(256));
+    return b;
+}
+
+QByteArray JunkLines(qsizetype size) {
+    QByteArray b;
+    b.reserve(size + 64);
+    for (int n = 0; b.size() < size; ++n)
+        b += "[junk " + QByteArray::number(n % 97) + "]\r\nkey " + QByteArray::number(n) + "=value\r\n";
+    return b;
+}
+
+// The files every reader meets, built from that reader's proper file.
+QList<BadFile> BadFilesFrom(const QByteArray& proper) {
+    return {
+        {"empty", QByteArray(), Outcome::Defaults},
+        {"binary", RandomBytes(64 * 1024), Outcome::Defaults},
+        {"all NUL", QByteArray(1024 * 1024, '\0'), Outcome::Defaults},
+        {"NUL at every line start", NulAtLineStarts(proper), Outcome::Defaults},
+        {"huge single line", QByteArray(Huge, 'x'), Outcome::Defaults},
+        {"huge junk", JunkLines(Huge), Outcome::Defaults},
+        {"unmapped code-page bytes only", Unmapped.repeated(1000), Outcome::Defaults},
+        {"truncated", proper.left(proper.size() * 3 / 5), Outcome::Partial},
+        {"CR-only line ends", ToCrOnly(proper), Outcome::Proper},
+        {"LF-only line ends", ToLfOnly(proper), Outcome::Proper},
+        {"proper after huge junk", JunkLines(Huge) + proper, Outcome::Proper},
+    };
+}
+
+QByteArray Bytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString Put(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+// Compares what a reader made of a file with its proper and default texts.
+void CompareOutcome(Outcome outcome, const QStringList& got, const QStringList& proper,
+                    const QStringList& defaults) {
+    QCOMPARE(got.size(), proper.size());
+    switch (outcome) {
+    case Outcome::Defaults: QCOMPARE(got, defaults); break;
+    case Outcome::Proper: QCOMPARE(got, proper); break;
+    case Outcome::Partial: {
+        int properCount = 0, defaultCount = 0;
+        for (qsizetype i = 0; i < got.size(); ++i) {
+            if (got[i] == proper[i]) ++properCount;
+            else if (got[i] == defaults[i]) ++defaultCount;
+            else QVERIFY2(proper[i].startsWith(got[i]), qPrintable(got[i]));
+        }
+        QVERIFY(properCount > 0);
+        QVERIFY(defaultCount > 0);
+        break;
+    }
+    }
+}
+
+void AddRows(const QByteArray& proper) {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Outcome>("outcome");
+    for (const BadFile& f : BadFilesFrom(proper)) QTest::newRow(f.name) << f.bytes << f.outcome;
+}
+
+// The language file: every key of the string table translated.
+QByteArray ProperLanguage(const QByteArray& suffix = QByteArray()) {
+    QByteArray b = "[HEADER]\r\nAuthor=Ann" + suffix + "\r\nLanguage=Esperanto" + suffix +
+                   "\r\nVersion=2.1\r\nLast Update=2026-12-21" + suffix + "\r\n";
+    const char* section = "";
+    for (const StringKey& k : StringKeys) {
+        if (qstrcmp(section, k.section) != 0) {
+            section = k.section;
+            b += "\r\n[" + QByteArray(section) + "]\r\n";
+        }
+        b += QByteArray(k.key) + "=T:" + k.key + suffix + "\r\n";
+    }
+    return b;
+}
+QStringList LanguageTexts(const QString& suffix, bool defaults) {
+    QStringList texts;
+    for (const StringKey& k : StringKeys)
+        texts << (defaults ? QString::fromUtf8(k.defaultText) : QStringLiteral("T:") + k.key + suffix);
+    return texts;
+}
+QStringList CurrentTexts() {
+    QStringList texts;
+    for (const StringKey& k : StringKeys) texts << Txt(k.section, k.key);
+    return texts;
+}
+
+// The top-ten file: ten rows, scores 950 down to 50, names P1 to P10.
+QByteArray ProperTopTen(const QByteArray& nameSuffixHex = QByteArray()) {
+    QByteArray b = "[TOP TEN]\r\n";
+    for (int n = 1; n <= TopTenRows; ++n) {
+        b += ToAnsi(TopTenScoreKey(n)) + "=" + ToAnsi(TextToHex(QString::number(1050 - 100 * n))) + "\r\n";
+        b += ToAnsi(TopTenNameKey(n)) + "=" + ToAnsi(TextToHex(QStringLiteral("P%1").arg(n))) +
+             nameSuffixHex + "\r\n";
+    }
+    return b;
+}
+QStringList TopTenShown(bool defaults, const QString& nameSuffix = QString()) {
+    QStringList rows;
+    for (int n = 1; n <= TopTenRows; ++n)
+        rows << (defaults ? QLatin1Char(' ') + MakerText() + QStringLiteral("|0 ")
+                          : QStringLiteral(" P%1%2|%3 ").arg(n).arg(nameSuffix).arg(1050 - 100 * n));
+    return rows;
+}
+QStringList WindowRows() {
+    frmTopTen window;
+    window.InitForm();
+    QStringList rows;
+    for (int i = 0; i < TopTenRows; ++i)
+        rows << window.lblName[size_t(i)]->text() + QLatin1Char('|') + window.lblScore[size_t(i)]->text();
+    return rows;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Outcome)
+
+class TestBadInput : public QObject {
+    Q_OBJECT
+
+    platform::ScopedScriptedPlatform desktop;
+    QTemporaryDir program;
+    QByteArray properGame;  // a saved game of credit 50
+
+private slots:
+    void initTestCase() {
+        platform::SetProgramFolder(program.path());
+        const QString path = program.filePath(QStringLiteral("proper.qtg"));
+        WriteGameFile(path, Currency::FromUnits(50));
+        properGame = Bytes(path);
+        QFile::remove(path);
+        QVERIFY(properGame.contains("\r\n"));
+    }
+    void cleanupTestCase() { platform::SetProgramFolder(QString()); }
+    void cleanup() {
+        ResetLanguage();
+        BestCredit = Currency();
+        desktop->inputAnswers.clear();
+    }
+
+    void languageFile_data() {
+        AddRows(ProperLanguage());
+        QTest::newRow("unmapped code-page bytes in the texts")
+            << ProperLanguage(Unmapped) << Outcome::Proper;
+    }
+    void languageFile() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(Outcome, outcome);
+        const QString path = Put(program.filePath(QStringLiteral("LANGUAGE/STRINGS/BAD.LNG")), bytes);
+        LanguageFile = QStringLiteral("bad.lng");
+        LoadLanguage();
+        const QString suffix = bytes.contains(Unmapped + "\r\n") ? FromAnsi(Unmapped) : QString();
+        CompareOutcome(outcome, CurrentTexts(), LanguageTexts(suffix, false), LanguageTexts(suffix, true));
+        QCOMPARE(Bytes(path), bytes);
+    }
+
+    void translatorCard_data() {
+        AddRows(ProperLanguage());
+        QTest::newRow("unmapped code-page bytes in the texts")
+            << ProperLanguage(Unmapped) << Outcome::Proper;
+    }
+    void translatorCard() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(Outcome, outcome);
+        const QString path = Put(program.filePath(QStringLiteral("LANGUAGE/STRINGS/BAD.LNG")), bytes);
+        // A picture file that is no picture: the field stays empty.
+        Put(program.filePath(QStringLiteral("LANGUAGE/HELP/bad/AUTHOR.JPG")), bytes.left(4096));
+        frmTranslator card;
+        card.InitForm(QStringLiteral("bad.lng"));
+        const QString s = bytes.contains(Unmapped + "\r\n") ? FromAnsi(Unmapped) : QString();
+        if (outcome == Outcome::Partial) {
+            // The HEADER stands first and whole in the cut file.
+            QCOMPARE(card.lblName->text(), QStringLiteral("Ann"));
+        } else {
+            CompareOutcome(outcome,
+                           {card.lblName->text(), card.lblLanguage->text(), card.lblLastUpdate->text()},
+                           {"Ann" + s, "Esperanto" + s + " (v2.1)", "2026-12-21" + s},
+                           {QString(), QStringLiteral(" (v1.0)"), QString()});
+        }
+        QVERIFY(!card.imgAuthor->HasPicture());
+        QCOMPARE(Bytes(path), bytes);
+    }
+
+    void topTenWindow_data() {
+        AddRows(ProperTopTen());
+        QTest::newRow("unmapped code-page bytes in the names")
+            << ProperTopTen(ToAnsi(TextToHex(FromAnsi(Unmapped)))) << Outcome::Proper;
+    }
+    void topTenWindow() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(Outcome, outcome);
+        const QString path = Put(program.filePath(TopTenFileName), bytes);
+        QCOMPARE(TopTenPath(), path);
+        const QString s = bytes.contains(ToAnsi(TextToHex(FromAnsi(Unmapped)))) ? FromAnsi(Unmapped) : QString();
+        CompareOutcome(outcome, WindowRows(), TopTenShown(false, s), TopTenShown(true));
+        QCOMPARE(Bytes(path), bytes);
+    }
+
+    // The end of a game enters its score into whatever the file holds.
+    void topTenEntry_data() { AddRows(ProperTopTen()); }
+    void topTenEntry() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(Outcome, outcome);
+        Put(program.filePath(TopTenFileName), bytes);
+        desktop->inputAnswers = {QStringLiteral("New")};
+        BestCredit = Currency::FromUnits(999);
+        CheckTopTen(nullptr);
+        QCOMPARE(desktop->inputs.size(), size_t(1));
+        QVERIFY(desktop->inputs.back().prompt.endsWith(QStringLiteral(" 1")));
+        desktop->ClearRecords();
+        const QStringList rows = WindowRows();
+        QCOMPARE(rows[0], QStringLiteral(" New|999 "));
+        // Rows the file lacked move down as score 0 with an empty name.
+        if (outcome != Outcome::Partial)
+            CompareOutcome(outcome, rows.mid(1), TopTenShown(false).mid(0, 9),
+                           QStringList(9, QStringLiteral(" |0 ")));
+    }
+
+    void savedGame_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("status");
+        const int corrupted = SavedGameCheck::Corrupted;
+        for (const BadFile& f : BadFilesFrom(properGame)) {
+            // A proper game after huge junk or with odd line ends still opens.
+            const int status = f.outcome == Outcome::Proper ? SavedGameCheck::Valid : corrupted;
+            QTest::newRow(f.name) << f.bytes << status;
+        }
+        const QByteArray creditKey = ToAnsi(TextToHex(QStringLiteral("Credit")));
+        const qsizetype valueAt = properGame.indexOf(creditKey + "=") + creditKey.size() + 1;
+        QByteArray unmapped = properGame;
+        unmapped.insert(valueAt, Unmapped);
+        QTest::newRow("unmapped code-page bytes in the credit") << unmapped << corrupted;
+
+        // Only the first 254 characters of a value are read: a long credit
+        // reads as a different one and the signature no longer fits...
+        QByteArray longCredit = properGame;
+        longCredit.insert(valueAt, QByteArray(10000 - 4, '3'));
+        QTest::newRow("10,000-character credit") << longCredit << corrupted;
+        // ...and one signed over what is read is a number no currency holds.
+        const QString read = QString(254, QLatin1Char('3'));
+        const QStringList values{read, ToAnsi(TextToHex(QStringLiteral("x"))), QStringLiteral("0"),
+                                 QStringLiteral("0")};
+        QByteArray signedLong = "[QUINTALOR]\r\n" + creditKey + "=" + QByteArray(10000, '3') + "\r\n" +
+                                ToAnsi(TextToHex(QStringLiteral("Date"))) + "=" + ToAnsi(values[1]) + "\r\n" +
+                                ToAnsi(TextToHex(QStringLiteral("Signature"))) + "=" +
+                                ToAnsi(ComputeSignature(values)) + "\r\n";
+        QTest::newRow("10,000-character credit, signed") << signedLong << int(SavedGameCheck::Unusable);
+        QTest::newRow("10,000-character signature")
+            << properGame + "\r\n" + ToAnsi(TextToHex(QStringLiteral("Signature"))) + "=" + QByteArray(10000, 'C')
+            << int(SavedGameCheck::Valid);  // the first signature wins
+    }
+    void savedGame() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, status);
+        const QString path = Put(program.filePath(QStringLiteral("bad.qtg")), bytes);
+        const SavedGameCheck check = ReadGameFile(path);
+        QCOMPARE(int(check.status), status);
+        if (status == SavedGameCheck::Valid) QCOMPARE(check.credit, Currency::FromUnits(50));
+        QCOMPARE(Bytes(path), bytes);
+
+        // Saving over such a file gives a game that opens.
+        WriteGameFile(path, Currency::FromUnits(75));
+        const SavedGameCheck saved = ReadGameFile(path);
+        QCOMPARE(int(saved.status), int(SavedGameCheck::Valid));
+        QCOMPARE(saved.credit, Currency::FromUnits(75));
+    }
+
+    // Hex text from outside: any text decodes, a character per pair of digits.
+    void hexText_data() {
+        QTest::addColumn<QString>("hex");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("no digits") << QStringLiteral("zz!?") << QString(2, QChar(0));
+        QTest::newRow("NUL characters") << QString(3, QChar(0)) << QString(2, QChar(0));
+        QTest::newRow("a digit then junk") << QStringLiteral("4z") << QStringLiteral("\x04");
+        // Pairs: (U+4E2D, '4'), ('1', high surrogate), (low surrogate).
+        QTest::newRow("outside Latin-1") << QStringLiteral("\u4E2D41\U0001F600")
+                                         << QStringLiteral("\u0000\u0001\u0000");
+        QTest::newRow("unmapped codes") << QStringLiteral("81") << FromAnsi(QByteArray("\x81"));
+        QTest::newRow("huge") << QStringLiteral("41").repeated(Huge / 2) << QString(Huge / 2, u'A');
+    }
+    void hexText() {
+        QFETCH(QString, hex);
+        QFETCH(QString, text);
+        QCOMPARE(HexToText(hex), text);
+    }
+};
+
+QTEST_MAIN(TestBadInput)
+#include "test_bad_input.moc"
