@@ -112,16 +112,16 @@ QPixmap LoadBitmap(int number, qreal dpr) {
 
 QImage RenderIcon(int number, int pixels) {
     if ((number != 1 && number != 101 && number != 102) || pixels <= 0) return {};
-    const qreal dpr = pixels / 32.0;
     QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    image.setDevicePixelRatio(dpr);
     QPainter p(&image);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    // Drawn on a 32-unit grid; a scale (not a device pixel ratio, which Qt
+    // never takes below 1) fits it to any size, 16 px included.
+    p.scale(pixels / 32.0, pixels / 32.0);
     if (number == 102) PaintHandCursor(p);
     else PaintProgramIcon(p);
     p.end();
-    image.setDevicePixelRatio(1);
     return image;
 }
 

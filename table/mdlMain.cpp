@@ -33,6 +33,8 @@ int Main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Quintalor"));
     QApplication::setOrganizationName(QStringLiteral("Quintalor"));
     QApplication::setApplicationVersion(QStringLiteral(QUINTALOR_VERSION));
+    // Lets Wayland match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quintalor.Quintalor"));
 
     clsSingleInstance instance;
     if (!instance.Acquire(clsSingleInstance::DefaultLockPath())) return 0;
