@@ -51,16 +51,20 @@ QByteArray NulAtLineStarts(QByteArray b) {
 QByteArray RandomBytes(qsizetype n) {
     QRandomGenerator random(7);
     QByteArray b(n, '\0');
-    for (char& c : b) c = char(random.bounded(256));
+    random.fillRange(reinterpret_cast<quint32*>(b.data()), n / 4);
     return b;
 }
 
-QByteArray JunkLines(qsizetype size) {
-    QByteArray b;
-    b.reserve(size + 64);
-    for (int n = 0; b.size() < size; ++n)
-        b += "[junk " + QByteArray::number(n % 97) + "]\r\nkey " + QByteArray::number(n) + "=value\r\n";
-    return b;
+// Sections and keys of names no reader asks for, built once.
+const QByteArray& HugeJunk() {
+    static const QByteArray junk = [] {
+        QByteArray b;
+        b.reserve(Huge + 64);
+        for (int n = 0; b.size() < Huge; ++n)
+            b += "[junk " + QByteArray::number(n % 97) + "]\r\nkey " + QByteArray::number(n) + "=value\r\n";
+        return b;
+    }();
+    return junk;
 }
 
 // The files every reader meets, built from that reader's proper file.
@@ -71,12 +75,12 @@ QList<BadFile> BadFilesFrom(const QByteArray& proper) {
         {"all NUL", QByteArray(1024 * 1024, '\0'), Outcome::Defaults},
         {"NUL at every line start", NulAtLineStarts(proper), Outcome::Defaults},
         {"huge single line", QByteArray(Huge, 'x'), Outcome::Defaults},
-        {"huge junk", JunkLines(Huge), Outcome::Defaults},
+        {"huge junk", HugeJunk(), Outcome::Defaults},
         {"unmapped code-page bytes only", Unmapped.repeated(1000), Outcome::Defaults},
         {"truncated", proper.left(proper.size() * 3 / 5), Outcome::Partial},
         {"CR-only line ends", ToCrOnly(proper), Outcome::Proper},
         {"LF-only line ends", ToLfOnly(proper), Outcome::Proper},
-        {"proper after huge junk", JunkLines(Huge) + proper, Outcome::Proper},
+        {"proper after huge junk", HugeJunk() + proper, Outcome::Proper},
     };
 }
 
