@@ -27,7 +27,9 @@ QCoreApplication* app = nullptr;
 QTemporaryDir* scratch = nullptr;
 platform::ScriptedPlatform scripted;
 
-void RemoveScratch() { scratch->remove(); }
+void RemoveScratch() {
+    scratch->remove();
+}
 
 } // namespace
 
@@ -52,9 +54,13 @@ void InitEnvironment(bool widgets) {
     platform::SetProgramFolder(scratch->path());
 }
 
-platform::ScriptedPlatform& Scripted() { return scripted; }
+platform::ScriptedPlatform& Scripted() {
+    return scripted;
+}
 
-QString Scratch() { return scratch->path(); }
+QString Scratch() {
+    return scratch->path();
+}
 
 QString WriteFile(const QString& relative, const uint8_t* data, size_t size) {
     const QString path = QDir(scratch->path()).filePath(relative);

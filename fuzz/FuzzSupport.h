@@ -29,7 +29,7 @@ QByteArray ReadFile(const QString& path);
 } // namespace fuzz
 
 // An invariant of the reader: a violation is a finding, like a crash.
-#define FUZZ_CHECK(cond)                                                \
-    do {                                                                \
-        if (!(cond)) ::fuzz::CheckFailed(#cond, __FILE__, __LINE__);    \
+#define FUZZ_CHECK(cond)                                                                           \
+    do {                                                                                           \
+        if (!(cond)) ::fuzz::CheckFailed(#cond, __FILE__, __LINE__);                               \
     } while (0)

@@ -17,9 +17,12 @@ QString SafeText(FuzzedDataProvider& in, size_t maxLength, bool allowEmpty) {
     static const char alphabet[] = "abcXYZ019 _-.";
     std::string s;
     const size_t n = in.ConsumeIntegralInRange<size_t>(allowEmpty ? 0 : 1, maxLength);
-    for (size_t i = 0; i < n; ++i) s += alphabet[in.ConsumeIntegralInRange<size_t>(0, sizeof alphabet - 2)];
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    while (!s.empty() && s.front() == ' ') s.erase(0, 1);
+    for (size_t i = 0; i < n; ++i)
+        s += alphabet[in.ConsumeIntegralInRange<size_t>(0, sizeof alphabet - 2)];
+    while (!s.empty() && s.back() == ' ')
+        s.pop_back();
+    while (!s.empty() && s.front() == ' ')
+        s.erase(0, 1);
     if (s.empty() && !allowEmpty) s = "k";
     return QString::fromStdString(s);
 }
@@ -42,8 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string rawNames = in.ConsumeRandomLengthString(24);
     const std::string body = in.ConsumeRemainingBytesAsString();
 
-    const QString path = fuzz::WriteFile(QStringLiteral("fuzz.ini"),
-                                         reinterpret_cast<const uint8_t*>(body.data()), body.size());
+    const QString path = fuzz::WriteFile(
+        QStringLiteral("fuzz.ini"), reinterpret_cast<const uint8_t*>(body.data()), body.size());
     const QByteArray before = fuzz::ReadFile(path);
 
     const QString raw = QString::fromLatin1(rawNames.data(), qsizetype(rawNames.size()));
@@ -52,16 +55,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString rawKey = split < 0 ? raw : raw.mid(split + 1);
     FUZZ_CHECK(ReadIniString(rawSection, rawKey, QStringLiteral("d"), path).size() <= 254);
     FUZZ_CHECK(ReadIniString(section, key, QString(), path).size() <= 254);
-    FUZZ_CHECK(fuzz::ReadFile(path) == before);  // reading never writes
+    FUZZ_CHECK(fuzz::ReadFile(path) == before); // reading never writes
 
     const bool sameKey = otherSection.compare(section, Qt::CaseInsensitive) == 0 &&
                          otherKey.compare(key, Qt::CaseInsensitive) == 0;
-    const QString otherBefore = ReadIniString(otherSection, otherKey, QStringLiteral("?none?"), path);
+    const QString otherBefore =
+        ReadIniString(otherSection, otherKey, QStringLiteral("?none?"), path);
 
     WriteIniString(section, key, value, path);
     FUZZ_CHECK(ReadIniString(section, key, QStringLiteral("?none?"), path) == value.left(254));
     if (!sameKey)
-        FUZZ_CHECK(ReadIniString(otherSection, otherKey, QStringLiteral("?none?"), path) == otherBefore);
+        FUZZ_CHECK(ReadIniString(otherSection, otherKey, QStringLiteral("?none?"), path) ==
+                   otherBefore);
 
     // A value with a line end would add lines: refused, the file unchanged.
     const QByteArray afterWrite = fuzz::ReadFile(path);

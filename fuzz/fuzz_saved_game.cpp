@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Currency credit =
         Currency::FromRaw(in.ConsumeIntegralInRange<int64_t>(0, int64_t(1) << 50));
     const std::string body = in.ConsumeRemainingBytesAsString();
-    const QString path = fuzz::WriteFile(QStringLiteral("fuzz.qtg"),
-                                         reinterpret_cast<const uint8_t*>(body.data()), body.size());
+    const QString path = fuzz::WriteFile(
+        QStringLiteral("fuzz.qtg"), reinterpret_cast<const uint8_t*>(body.data()), body.size());
     const QByteArray before = fuzz::ReadFile(path);
 
     const SavedGameCheck check = ReadGameFile(path);

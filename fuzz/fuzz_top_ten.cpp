@@ -22,18 +22,20 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider in(data, size);
-    const Currency best = Currency::FromRaw(in.ConsumeIntegralInRange<int64_t>(0, int64_t(1) << 50));
+    const Currency best =
+        Currency::FromRaw(in.ConsumeIntegralInRange<int64_t>(0, int64_t(1) << 50));
     const std::string name = in.ConsumeRandomLengthString(40);
     const std::string body = in.ConsumeRemainingBytesAsString();
 
-    const QString path = fuzz::WriteFile(TopTenFileName,
-                                         reinterpret_cast<const uint8_t*>(body.data()), body.size());
+    const QString path =
+        fuzz::WriteFile(TopTenFileName, reinterpret_cast<const uint8_t*>(body.data()), body.size());
     FUZZ_CHECK(QFileInfo(TopTenPath()).canonicalFilePath() == QFileInfo(path).canonicalFilePath());
     const QByteArray before = fuzz::ReadFile(path);
     {
         frmTopTen window;
         window.InitForm();
-        for (QLabel* label : window.lblName) FUZZ_CHECK(!label->text().isEmpty());
+        for (QLabel* label : window.lblName)
+            FUZZ_CHECK(!label->text().isEmpty());
     }
     FUZZ_CHECK(fuzz::ReadFile(path) == before);
 
@@ -54,8 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (int n = 1; n <= TopTenRows && found == 0; ++n) {
             const QString stored = ReadIniString(TopTenSection, TopTenScoreKey(n), zero, path);
             const auto score = TopTenScoreValue(HexToText(stored));
-            if (score && *score == best) found = n;
-            else if (score) FUZZ_CHECK(*score > best);
+            if (score && *score == best)
+                found = n;
+            else if (score)
+                FUZZ_CHECK(*score > best);
         }
         FUZZ_CHECK(found != 0);
     }

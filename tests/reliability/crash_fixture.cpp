@@ -18,7 +18,8 @@ ProfileStep Step(int i) {
 
 QByteArray InitialProfile() {
     QByteArray file = "; kept as it is\r\n[App]\r\nKeep=me\r\n";
-    for (int k = 0; k < 4; ++k) file += "Key" + QByteArray::number(k) + "=" + QByteArray(100000, 'z') + "\r\n";
+    for (int k = 0; k < 4; ++k)
+        file += "Key" + QByteArray::number(k) + "=" + QByteArray(100000, 'z') + "\r\n";
     file += "[Second]\r\nOther=1\r\n";
     return file;
 }
@@ -35,7 +36,8 @@ QStringList TopTenRowsOf(const QString& path) {
 }
 
 QStringList OtherEntries(const QString& folder, const QString& name) {
-    QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QStringList entries =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     entries.removeAll(name);
     return entries;
 }

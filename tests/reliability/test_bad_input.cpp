@@ -30,9 +30,9 @@ constexpr qsizetype Huge = 10 * 1024 * 1024;
 
 // What a reader should make of a file.
 enum class Outcome {
-    Defaults,  // nothing of the file is used
-    Proper,    // the file reads as its proper content
-    Partial,   // a cut file: each text its proper one, its default, or the cut line's start
+    Defaults, // nothing of the file is used
+    Proper,   // the file reads as its proper content
+    Partial,  // a cut file: each text its proper one, its default, or the cut line's start
 };
 
 struct BadFile {
@@ -41,8 +41,12 @@ struct BadFile {
     Outcome outcome;
 };
 
-QByteArray ToCrOnly(QByteArray b) { return b.replace("\r\n", "\r"); }
-QByteArray ToLfOnly(QByteArray b) { return b.replace("\r\n", "\n"); }
+QByteArray ToCrOnly(QByteArray b) {
+    return b.replace("\r\n", "\r");
+}
+QByteArray ToLfOnly(QByteArray b) {
+    return b.replace("\r\n", "\n");
+}
 QByteArray NulAtLineStarts(QByteArray b) {
     const QByteArray nul(1, '\0');
     return nul + b.replace("\r\n", "\r\n" + nul);
@@ -61,7 +65,8 @@ const QByteArray& HugeJunk() {
         QByteArray b;
         b.reserve(Huge + 64);
         for (int n = 0; b.size() < Huge; ++n)
-            b += "[junk " + QByteArray::number(n % 97) + "]\r\nkey " + QByteArray::number(n) + "=value\r\n";
+            b += "[junk " + QByteArray::number(n % 97) + "]\r\nkey " + QByteArray::number(n) +
+                 "=value\r\n";
         return b;
     }();
     return junk;
@@ -102,14 +107,21 @@ void CompareOutcome(Outcome outcome, const QStringList& got, const QStringList& 
                     const QStringList& defaults) {
     QCOMPARE(got.size(), proper.size());
     switch (outcome) {
-    case Outcome::Defaults: QCOMPARE(got, defaults); break;
-    case Outcome::Proper: QCOMPARE(got, proper); break;
+    case Outcome::Defaults:
+        QCOMPARE(got, defaults);
+        break;
+    case Outcome::Proper:
+        QCOMPARE(got, proper);
+        break;
     case Outcome::Partial: {
         int properCount = 0, defaultCount = 0;
         for (qsizetype i = 0; i < got.size(); ++i) {
-            if (got[i] == proper[i]) ++properCount;
-            else if (got[i] == defaults[i]) ++defaultCount;
-            else QVERIFY2(proper[i].startsWith(got[i]), qPrintable(got[i]));
+            if (got[i] == proper[i])
+                ++properCount;
+            else if (got[i] == defaults[i])
+                ++defaultCount;
+            else
+                QVERIFY2(proper[i].startsWith(got[i]), qPrintable(got[i]));
         }
         QVERIFY(properCount > 0);
         QVERIFY(defaultCount > 0);
@@ -121,7 +133,8 @@ void CompareOutcome(Outcome outcome, const QStringList& got, const QStringList& 
 void AddRows(const QByteArray& proper) {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<Outcome>("outcome");
-    for (const BadFile& f : BadFilesFrom(proper)) QTest::newRow(f.name) << f.bytes << f.outcome;
+    for (const BadFile& f : BadFilesFrom(proper))
+        QTest::newRow(f.name) << f.bytes << f.outcome;
 }
 
 // The language file: every key of the string table translated.
@@ -141,12 +154,14 @@ QByteArray ProperLanguage(const QByteArray& suffix = QByteArray()) {
 QStringList LanguageTexts(const QString& suffix, bool defaults) {
     QStringList texts;
     for (const StringKey& k : StringKeys)
-        texts << (defaults ? QString::fromUtf8(k.defaultText) : QStringLiteral("T:") + k.key + suffix);
+        texts << (defaults ? QString::fromUtf8(k.defaultText)
+                           : QStringLiteral("T:") + k.key + suffix);
     return texts;
 }
 QStringList CurrentTexts() {
     QStringList texts;
-    for (const StringKey& k : StringKeys) texts << Txt(k.section, k.key);
+    for (const StringKey& k : StringKeys)
+        texts << Txt(k.section, k.key);
     return texts;
 }
 
@@ -154,7 +169,8 @@ QStringList CurrentTexts() {
 QByteArray ProperTopTen(const QByteArray& nameSuffixHex = QByteArray()) {
     QByteArray b = "[TOP TEN]\r\n";
     for (int n = 1; n <= TopTenRows; ++n) {
-        b += ToAnsi(TopTenScoreKey(n)) + "=" + ToAnsi(TextToHex(QString::number(1050 - 100 * n))) + "\r\n";
+        b += ToAnsi(TopTenScoreKey(n)) + "=" + ToAnsi(TextToHex(QString::number(1050 - 100 * n))) +
+             "\r\n";
         b += ToAnsi(TopTenNameKey(n)) + "=" + ToAnsi(TextToHex(QStringLiteral("P%1").arg(n))) +
              nameSuffixHex + "\r\n";
     }
@@ -163,8 +179,9 @@ QByteArray ProperTopTen(const QByteArray& nameSuffixHex = QByteArray()) {
 QStringList TopTenShown(bool defaults, const QString& nameSuffix = QString()) {
     QStringList rows;
     for (int n = 1; n <= TopTenRows; ++n)
-        rows << (defaults ? QLatin1Char(' ') + MakerText() + QStringLiteral("|0 ")
-                          : QStringLiteral(" P%1%2|%3 ").arg(n).arg(nameSuffix).arg(1050 - 100 * n));
+        rows << (defaults
+                     ? QLatin1Char(' ') + MakerText() + QStringLiteral("|0 ")
+                     : QStringLiteral(" P%1%2|%3 ").arg(n).arg(nameSuffix).arg(1050 - 100 * n));
     return rows;
 }
 QStringList WindowRows() {
@@ -172,7 +189,8 @@ QStringList WindowRows() {
     window.InitForm();
     QStringList rows;
     for (int i = 0; i < TopTenRows; ++i)
-        rows << window.lblName[size_t(i)]->text() + QLatin1Char('|') + window.lblScore[size_t(i)]->text();
+        rows << window.lblName[size_t(i)]->text() + QLatin1Char('|') +
+                    window.lblScore[size_t(i)]->text();
     return rows;
 }
 
@@ -185,9 +203,9 @@ class TestBadInput : public QObject {
 
     platform::ScopedScriptedPlatform desktop;
     QTemporaryDir program;
-    QByteArray properGame;  // a saved game of credit 50
+    QByteArray properGame; // a saved game of credit 50
 
-private slots:
+  private slots:
     void initTestCase() {
         platform::SetProgramFolder(program.path());
         const QString path = program.filePath(QStringLiteral("proper.qtg"));
@@ -211,11 +229,13 @@ private slots:
     void languageFile() {
         QFETCH(QByteArray, bytes);
         QFETCH(Outcome, outcome);
-        const QString path = Put(program.filePath(QStringLiteral("LANGUAGE/STRINGS/BAD.LNG")), bytes);
+        const QString path =
+            Put(program.filePath(QStringLiteral("LANGUAGE/STRINGS/BAD.LNG")), bytes);
         LanguageFile = QStringLiteral("bad.lng");
         LoadLanguage();
         const QString suffix = bytes.contains(Unmapped + "\r\n") ? FromAnsi(Unmapped) : QString();
-        CompareOutcome(outcome, CurrentTexts(), LanguageTexts(suffix, false), LanguageTexts(suffix, true));
+        CompareOutcome(outcome, CurrentTexts(), LanguageTexts(suffix, false),
+                       LanguageTexts(suffix, true));
         QCOMPARE(Bytes(path), bytes);
     }
 
@@ -227,7 +247,8 @@ private slots:
     void translatorCard() {
         QFETCH(QByteArray, bytes);
         QFETCH(Outcome, outcome);
-        const QString path = Put(program.filePath(QStringLiteral("LANGUAGE/STRINGS/BAD.LNG")), bytes);
+        const QString path =
+            Put(program.filePath(QStringLiteral("LANGUAGE/STRINGS/BAD.LNG")), bytes);
         // A picture file that is no picture: the field stays empty.
         Put(program.filePath(QStringLiteral("LANGUAGE/HELP/bad/AUTHOR.JPG")), bytes.left(4096));
         frmTranslator card;
@@ -237,10 +258,11 @@ private slots:
             // The HEADER stands first and whole in the cut file.
             QCOMPARE(card.lblName->text(), QStringLiteral("Ann"));
         } else {
-            CompareOutcome(outcome,
-                           {card.lblName->text(), card.lblLanguage->text(), card.lblLastUpdate->text()},
-                           {"Ann" + s, "Esperanto" + s + " (v2.1)", "2026-12-21" + s},
-                           {QString(), QStringLiteral(" (v1.0)"), QString()});
+            CompareOutcome(
+                outcome,
+                {card.lblName->text(), card.lblLanguage->text(), card.lblLastUpdate->text()},
+                {"Ann" + s, "Esperanto" + s + " (v2.1)", "2026-12-21" + s},
+                {QString(), QStringLiteral(" (v1.0)"), QString()});
         }
         QVERIFY(!card.imgAuthor->HasPicture());
         QCOMPARE(Bytes(path), bytes);
@@ -256,7 +278,8 @@ private slots:
         QFETCH(Outcome, outcome);
         const QString path = Put(program.filePath(TopTenFileName), bytes);
         QCOMPARE(TopTenPath(), path);
-        const QString s = bytes.contains(ToAnsi(TextToHex(FromAnsi(Unmapped)))) ? FromAnsi(Unmapped) : QString();
+        const QString s =
+            bytes.contains(ToAnsi(TextToHex(FromAnsi(Unmapped)))) ? FromAnsi(Unmapped) : QString();
         CompareOutcome(outcome, WindowRows(), TopTenShown(false, s), TopTenShown(true));
         QCOMPARE(Bytes(path), bytes);
     }
@@ -305,14 +328,17 @@ private slots:
         const QString read = QString(254, QLatin1Char('3'));
         const QStringList values{read, ToAnsi(TextToHex(QStringLiteral("x"))), QStringLiteral("0"),
                                  QStringLiteral("0")};
-        QByteArray signedLong = "[QUINTALOR]\r\n" + creditKey + "=" + QByteArray(10000, '3') + "\r\n" +
-                                ToAnsi(TextToHex(QStringLiteral("Date"))) + "=" + ToAnsi(values[1]) + "\r\n" +
+        QByteArray signedLong = "[QUINTALOR]\r\n" + creditKey + "=" + QByteArray(10000, '3') +
+                                "\r\n" + ToAnsi(TextToHex(QStringLiteral("Date"))) + "=" +
+                                ToAnsi(values[1]) + "\r\n" +
                                 ToAnsi(TextToHex(QStringLiteral("Signature"))) + "=" +
                                 ToAnsi(ComputeSignature(values)) + "\r\n";
-        QTest::newRow("10,000-character credit, signed") << signedLong << int(SavedGameCheck::Unusable);
+        QTest::newRow("10,000-character credit, signed")
+            << signedLong << int(SavedGameCheck::Unusable);
         QTest::newRow("10,000-character signature")
-            << properGame + "\r\n" + ToAnsi(TextToHex(QStringLiteral("Signature"))) + "=" + QByteArray(10000, 'C')
-            << int(SavedGameCheck::Valid);  // the first signature wins
+            << properGame + "\r\n" + ToAnsi(TextToHex(QStringLiteral("Signature"))) + "=" +
+                   QByteArray(10000, 'C')
+            << int(SavedGameCheck::Valid); // the first signature wins
     }
     void savedGame() {
         QFETCH(QByteArray, bytes);
@@ -339,8 +365,8 @@ private slots:
         QTest::newRow("NUL characters") << QString(3, QChar(0)) << QString(2, QChar(0));
         QTest::newRow("a digit then junk") << QStringLiteral("4z") << QStringLiteral("\x04");
         // Pairs: (U+4E2D, '4'), ('1', high surrogate), (low surrogate).
-        QTest::newRow("outside Latin-1") << QStringLiteral("\u4E2D41\U0001F600")
-                                         << QStringLiteral("\u0000\u0001\u0000");
+        QTest::newRow("outside Latin-1")
+            << QStringLiteral("\u4E2D41\U0001F600") << QStringLiteral("\u0000\u0001\u0000");
         QTest::newRow("unmapped codes") << QStringLiteral("81") << FromAnsi(QByteArray("\x81"));
         QTest::newRow("huge") << QStringLiteral("41").repeated(Huge / 2) << QString(Huge / 2, u'A');
     }

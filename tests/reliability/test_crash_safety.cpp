@@ -37,7 +37,7 @@ QByteArray Hash(const QByteArray& bytes) {
 }
 
 struct Killing {
-    const char* variable = nullptr;  // crash::KillBeforeRename or KillAfterRename
+    const char* variable = nullptr; // crash::KillBeforeRename or KillAfterRename
     int rename = 0;
 };
 
@@ -46,7 +46,8 @@ struct Killing {
 bool RunWriter(const QStringList& args, Killing killing = {}) {
     QProcess writer;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    if (killing.variable) env.insert(QString::fromLatin1(killing.variable), QString::number(killing.rename));
+    if (killing.variable)
+        env.insert(QString::fromLatin1(killing.variable), QString::number(killing.rename));
     writer.setProcessEnvironment(env);
     writer.start(QStringLiteral(RELIABILITY_WRITER), args);
     if (!writer.waitForFinished(120000)) qFatal("the writer hangs");
@@ -69,7 +70,7 @@ class TestCrashSafety : public QObject {
 
     platform::ScopedScriptedPlatform desktop;
 
-private slots:
+  private slots:
     void init() { platform::SetProgramFolder(QString()); }
 
     // A single write caught just before and just after it replaces the file.
@@ -130,15 +131,18 @@ private slots:
             QVERIFY(writer.waitForStarted());
             // Moments spread over the whole run, from its first write to its last.
             const qint64 at = fullRun * (round * 2 + 1) / (Rounds * 2) +
-                              qint64(random.bounded(quint32(fullRun / Rounds + 1))) - fullRun / (Rounds * 2);
+                              qint64(random.bounded(quint32(fullRun / Rounds + 1))) -
+                              fullRun / (Rounds * 2);
             QThread::msleep(quint64(std::max<qint64>(at, 0)));
             writer.kill();
             writer.waitForFinished();
             if (writer.exitStatus() == QProcess::CrashExit) ++killedMidway;
             const QByteArray found = Bytes(path);
-            QVERIFY2(!found.isEmpty(), qPrintable(QStringLiteral("seed %1 round %2").arg(seed).arg(round)));
-            QVERIFY2(states.contains(Hash(found)),
-                     qPrintable(QStringLiteral("a mixed file: seed %1 round %2").arg(seed).arg(round)));
+            QVERIFY2(!found.isEmpty(),
+                     qPrintable(QStringLiteral("seed %1 round %2").arg(seed).arg(round)));
+            QVERIFY2(
+                states.contains(Hash(found)),
+                qPrintable(QStringLiteral("a mixed file: seed %1 round %2").arg(seed).arg(round)));
         }
         QVERIFY2(killedMidway > Rounds / 2, "the kills came too late to prove anything");
         const QStringList strays = crash::OtherEntries(dir.path(), QStringLiteral("game.ini"));
@@ -153,8 +157,9 @@ private slots:
         WriteGameFile(path, Currency::FromUnits(50));
         const QByteArray old = Bytes(path);
         const QStringList args{QStringLiteral("savedgame"), path, QStringLiteral("75")};
-        const int renames = RenamesOf({QStringLiteral("savedgame"),
-                                       dir.filePath(QStringLiteral("count.qtg")), QStringLiteral("75")});
+        const int renames =
+            RenamesOf({QStringLiteral("savedgame"), dir.filePath(QStringLiteral("count.qtg")),
+                       QStringLiteral("75")});
         QVERIFY(renames >= 1);
         for (const char* variable : {crash::KillBeforeRename, crash::KillAfterRename}) {
             for (int n = 1; n <= renames; ++n) {
@@ -162,12 +167,15 @@ private slots:
                 QVERIFY(RunWriter(args, {variable, n}));
                 const SavedGameCheck check = ReadGameFile(path);
                 const QString where = QStringLiteral("%1=%2").arg(QLatin1String(variable)).arg(n);
-                QVERIFY2(check.status == SavedGameCheck::Valid, qPrintable(where + ": the saved game no longer opens"));
-                QVERIFY2(check.credit == Currency::FromUnits(50) || check.credit == Currency::FromUnits(75),
+                QVERIFY2(check.status == SavedGameCheck::Valid,
+                         qPrintable(where + ": the saved game no longer opens"));
+                QVERIFY2(check.credit == Currency::FromUnits(50) ||
+                             check.credit == Currency::FromUnits(75),
                          qPrintable(where));
             }
         }
-        QVERIFY(crash::OtherEntries(dir.path(), QStringLiteral("game.qtg")).size() <= 2);  // count.qtg
+        QVERIFY(crash::OtherEntries(dir.path(), QStringLiteral("game.qtg")).size() <=
+                2); // count.qtg
     }
 
     // Entering a score: whenever the writer dies, the table is the old one
@@ -186,20 +194,26 @@ private slots:
         const QStringList oldRows = crash::TopTenRowsOf(path);
         QVERIFY(!RunWriter({QStringLiteral("topten"), dir.path(), QStringLiteral("700")}));
         const QStringList newRows = crash::TopTenRowsOf(path);
-        QCOMPARE(newRows.mid(0, 3), (QStringList{QStringLiteral("900|First"), QStringLiteral("700|New"),
-                                                 QStringLiteral("500|Second")}));
+        QCOMPARE(newRows.mid(0, 3),
+                 (QStringList{QStringLiteral("900|First"), QStringLiteral("700|New"),
+                              QStringLiteral("500|Second")}));
 
         QTemporaryDir counting;
         Put(counting.filePath(TopTenFileName), old);
-        const int renames = RenamesOf({QStringLiteral("topten"), counting.path(), QStringLiteral("700")});
+        const int renames =
+            RenamesOf({QStringLiteral("topten"), counting.path(), QStringLiteral("700")});
         QVERIFY(renames >= 1);
         for (const char* variable : {crash::KillBeforeRename, crash::KillAfterRename}) {
             for (int n = 1; n <= renames; ++n) {
                 Put(path, old);
-                QVERIFY(RunWriter({QStringLiteral("topten"), dir.path(), QStringLiteral("700")}, {variable, n}));
+                QVERIFY(RunWriter({QStringLiteral("topten"), dir.path(), QStringLiteral("700")},
+                                  {variable, n}));
                 const QStringList rows = crash::TopTenRowsOf(path);
                 QVERIFY2(rows == oldRows || rows == newRows,
-                         qPrintable(QStringLiteral("%1=%2: %3").arg(QLatin1String(variable)).arg(n).arg(rows.join(u' '))));
+                         qPrintable(QStringLiteral("%1=%2: %3")
+                                        .arg(QLatin1String(variable))
+                                        .arg(n)
+                                        .arg(rows.join(u' '))));
             }
         }
         QVERIFY(crash::OtherEntries(dir.path(), TopTenFileName).size() <= 1);
