@@ -73,6 +73,6 @@ int Main(int argc, char** argv) {
     Timestamp(clock, "start-up done");
 
     if (qEnvironmentVariableIntValue("QUINTALOR_EXIT_AFTER_START"))
-        QTimer::singleShot(0, &app, &QApplication::quit);
+        QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });  // no close question
     return app.exec();
 }
