@@ -1,5 +1,7 @@
 #include "language/frmTranslator.h"
 
+#include "resources/mdlControls.h"
+
 #include "language/mdlLanguage.h"
 #include "resources/clsPicture.h"
 #include "resources/mdlPictures.h"
@@ -25,15 +27,6 @@ QLabel* MakeLabel(QWidget* parent, int left, int top, bool bold, bool underline)
     return label;
 }
 
-QFrame* MakeLine(QWidget* parent, int top, const QColor& colour) {
-    auto* line = new QFrame(parent);
-    line->setGeometry(0, top, 313, 1);
-    line->setAutoFillBackground(true);
-    QPalette p = line->palette();
-    p.setColor(QPalette::Window, colour);
-    line->setPalette(p);
-    return line;
-}
 
 void SetLabelText(QLabel* label, const QString& text) {
     label->setText(text);
@@ -45,9 +38,7 @@ void SetLabelText(QLabel* label, const QString& text) {
 frmTranslator::frmTranslator(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
-    QFont tahoma(QStringLiteral("Tahoma"));
-    tahoma.setPointSizeF(8.25);
-    setFont(tahoma);
+    setFont(WindowFont());
     setFixedSize(313, 185);
 
     lblWindowTitle = new QLabel(this);
@@ -69,8 +60,8 @@ frmTranslator::frmTranslator(QWidget* parent)
     lblNfoLastUpdate = MakeLabel(this, 124, 100, false, true);
     lblLastUpdate = MakeLabel(this, 124, 116, true, false);
 
-    linSeparatorGray = MakeLine(this, 140, QColor(0x80, 0x80, 0x80));
-    linSeparatorWhite = MakeLine(this, 141, Qt::white);
+    linSeparatorGray = MakeLine(this, QRect(0, 140, 313, 1), QColor(0x80, 0x80, 0x80));
+    linSeparatorWhite = MakeLine(this, QRect(0, 141, 313, 1), Qt::white);
 
     cmdOK = new QPushButton(this);
     cmdOK->setGeometry(232, 152, 73, 25);

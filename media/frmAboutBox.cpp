@@ -1,5 +1,7 @@
 #include "media/frmAboutBox.h"
 
+#include "resources/mdlControls.h"
+
 #include "language/mdlLanguage.h"
 #include "media/mdlCopyright.h"
 #include "platform/Platform.h"
@@ -42,15 +44,6 @@ constexpr int WideWidth = 233;
 constexpr int LineHeight = 13;
 constexpr int LineStep = 12;
 
-// Tahoma 8.25 pt at 96 dpi, or a sans face of like width; in pixels, as the places are.
-QFont AboutFont() {
-    QFont f;
-    f.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),
-                   QStringLiteral("DejaVu Sans"), QStringLiteral("Arial")});
-    f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(11);
-    return f;
-}
 
 QPalette CreditsPalette(const QColor& background, const QColor& text) {
     QPalette p;
@@ -123,7 +116,7 @@ frmAboutBox::frmAboutBox(QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint) {
     setModal(true);
     setFixedSize(ClientWidth, ClientHeight);
-    setFont(AboutFont());
+    setFont(WindowFont());
 
     imgAppTheme = new clsPicture(this);
     imgAppTheme->setGeometry(12, 12, 61, 165);

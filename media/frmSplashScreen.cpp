@@ -1,5 +1,7 @@
 #include "media/frmSplashScreen.h"
 
+#include "resources/mdlControls.h"
+
 #include "media/mdlCopyright.h"
 #include "resources/clsPicture.h"
 #include "storage/mdlAPI.h"
@@ -11,15 +13,6 @@
 
 namespace {
 
-// The About box's face: Tahoma 8.25 pt at 96 dpi, or a sans face of like width.
-QFont CopyrightFont() {
-    QFont f;
-    f.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),
-                   QStringLiteral("DejaVu Sans"), QStringLiteral("Arial")});
-    f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(11);
-    return f;
-}
 
 } // namespace
 
@@ -35,7 +28,7 @@ frmSplashScreen::frmSplashScreen(QWidget* parent)
     imgSplash->SetTakesMouse(false);
 
     lblCopyright = new QLabel(this);
-    lblCopyright->setFont(CopyrightFont());
+    lblCopyright->setFont(WindowFont());
     lblCopyright->setAttribute(Qt::WA_TranslucentBackground);
     lblCopyright->setForegroundRole(QPalette::WindowText);
     lblCopyright->move(96, 220);

@@ -1,5 +1,7 @@
 #include "options/frmOptions.h"
 
+#include "resources/mdlControls.h"
+
 #include "language/frmTranslator.h"
 #include "language/mdlLanguage.h"
 #include "options/mdlSecurities.h"
@@ -50,11 +52,6 @@ struct Entry {
     int value;
 };
 
-QFont DialogFont() {
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSizeF(8.25);
-    return font;
-}
 
 void SetTextColour(QWidget* w, const QColor& colour) {
     QPalette pal = w->palette();
@@ -62,15 +59,6 @@ void SetTextColour(QWidget* w, const QColor& colour) {
     w->setPalette(pal);
 }
 
-QFrame* MakeLine(QWidget* parent, const QRect& place, const QColor& colour) {
-    auto* line = new QFrame(parent);
-    line->setGeometry(place);
-    line->setAutoFillBackground(true);
-    QPalette pal = line->palette();
-    pal.setColor(QPalette::Window, colour);
-    line->setPalette(pal);
-    return line;
-}
 
 // Grey over white, from x1 to x2 at y.
 void MakeSeparator(QWidget* parent, int x1, int x2, int y) {
@@ -173,7 +161,7 @@ frmOptions::frmOptions(QWidget* parent, std::function<void()> reinitTable)
     : QDialog(parent), m_reinitTable(std::move(reinitTable)) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFont(DialogFont());
+    setFont(WindowFont());
     setFixedSize(357, 309);
 
     shpBackGround = new QFrame(this);

@@ -1,5 +1,7 @@
 #include "options/frmSecurities.h"
 
+#include "resources/mdlControls.h"
+
 #include "language/mdlLanguage.h"
 #include "options/mdlPasswordHash.h"
 #include "options/mdlSecurities.h"
@@ -15,24 +17,13 @@
 
 namespace {
 
-QFrame* MakeLine(QWidget* parent, const QRect& place, const QColor& colour) {
-    auto* line = new QFrame(parent);
-    line->setGeometry(place);
-    line->setAutoFillBackground(true);
-    QPalette pal = line->palette();
-    pal.setColor(QPalette::Window, colour);
-    line->setPalette(pal);
-    return line;
-}
 
 } // namespace
 
 frmSecurities::frmSecurities(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSizeF(8.25);
-    setFont(font);
+    setFont(WindowFont());
     setFixedSize(281, 117);
 
     lblTitleSecurities = new QLabel(this);

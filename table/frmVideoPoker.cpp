@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 #include "resources/clsLinkLabel.h"
 #include "resources/clsPicture.h"
+#include "resources/mdlControls.h"
 #include "resources/mdlPictures.h"
 #include "rules/mdlCards.h"
 #include "rules/mdlGameState.h"
@@ -15,19 +16,6 @@ namespace {
 
 constexpr int TableWidth = 663, TableHeight = 478;
 
-QFont TableFont(int pixelSize, bool bold, bool underline = false) {
-    QFont f;
-    // Tahoma where it exists, else a sans face of similar width.
-    f.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),
-                   QStringLiteral("DejaVu Sans"), QStringLiteral("Arial")});
-    f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    f.setUnderline(underline);
-    return f;
-}
-
-// Tahoma 8.25 pt and 9.75 pt at 96 dpi.
 constexpr int SmallText = 11, CounterText = 13;
 
 QLabel* MakeLabel(QWidget* parent, int x, int y, const QFont& font, const QColor& color) {
@@ -73,7 +61,7 @@ void frmVideoPoker::CreateControls() {
     lblCloseWindows->setGeometry(640, 4, 17, 17);
     lblCloseWindows->setAccessibleName(tr("Close"));
 
-    const QFont counter = TableFont(CounterText, true);
+    const QFont counter = WindowFont(CounterText, true);
     lblInfoCredit = MakeLabel(this, 260, 32, counter, white);
     lblCredit = MakeLabel(this, 316, 32, counter, white);
     lblInfoHand = MakeLabel(this, 392, 32, counter, white);
@@ -87,7 +75,7 @@ void frmVideoPoker::CreateControls() {
 
     // The bar goes first so the pay-table labels stack above it.
     imgShowHand = MakePicture(this, 20, 68, 208, 16, false);
-    const QFont payTable = TableFont(SmallText, true);
+    const QFont payTable = WindowFont(SmallText, true);
     for (int r = 0; r < 8; ++r) {
         lblValidHand[r] = MakeLabel(this, 24, 68 + 16 * r, payTable, black);
         lblHandCredit[r] = MakeLabel(this, 180, 68 + 16 * r, payTable, black);
@@ -99,7 +87,7 @@ void frmVideoPoker::CreateControls() {
     imgCharacter = MakePicture(this, 340, 56, 161, 125, false);
     imgCurrentLevel = MakePicture(this, 504, 60, 73, 117, false);
 
-    const QFont menu = TableFont(SmallText, true, true);
+    const QFont menu = WindowFont(SmallText, true, true);
     const int menuTops[8] = {32, 48, 64, 88, 112, 128, 144, 168};
     clsLinkLabel** menuLabels[8] = {&lblNew, &lblOpen, &lblSave, &lblOptions,
                                     &lblHelp, &lblScores, &lblAbout, &lblQuit};
@@ -114,7 +102,7 @@ void frmVideoPoker::CreateControls() {
         *menuLabels[i] = l;
     }
 
-    lblInfo = MakeLabel(this, 260, 188, TableFont(SmallText, false), white);
+    lblInfo = MakeLabel(this, 260, 188, WindowFont(SmallText, false), white);
     lblInfo->setGeometry(260, 188, 321, 13);
 
     for (int p = 0; p < 5; ++p) {
