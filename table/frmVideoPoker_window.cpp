@@ -164,9 +164,7 @@ void frmVideoPoker::lblOptions_Click() {
 
 void frmVideoPoker::lblAbout_Click() {
     if (Busy) return;
-    frmAboutBox box(this);
-    box.InitForm();
-    Platform::Current().ShowModal(&box);
+    ShowAboutBox(this);
 }
 
 void frmVideoPoker::lblHelp_Click() { ShowHelp(this); }
