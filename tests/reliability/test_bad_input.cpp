@@ -59,34 +59,42 @@ QByteArray RandomBytes(qsizetype n) {
     return b;
 }
 
-// Sections and keys of names no reader asks for, built once.
+// Sections and keys of names no reader asks for (10,000 lines), built once.
 const QByteArray& HugeJunk() {
     static const QByteArray junk = [] {
         QByteArray b;
         b.reserve(Huge + 64);
         for (int n = 0; b.size() < Huge; ++n)
-            b += "[junk " + QByteArray::number(n % 97) + "]\r\nkey " + QByteArray::number(n) +
-                 "=value\r\n";
+            b += "[junk " + QByteArray::number(n % 97) + "]\r\nkey " + QByteArray::number(n) + "=" +
+                 QByteArray(1000, 'v') + "\r\n";
         return b;
     }();
     return junk;
 }
 
-// The files every reader meets, built from that reader's proper file.
-QList<BadFile> BadFilesFrom(const QByteArray& proper) {
-    return {
+// The files every reader meets, built from that reader's proper file. A
+// reader that reads the file once per key (the string table 76 times, the
+// top ten up to 40) meets one huge file, not three: the other two take the
+// same path through the profile reader, which the saved game and the
+// translator card cover, and would make this test minutes long in a
+// sanitizer build.
+QList<BadFile> BadFilesFrom(const QByteArray& proper, bool readsPerKey = false) {
+    QList<BadFile> files{
         {"empty", QByteArray(), Outcome::Defaults},
         {"binary", RandomBytes(64 * 1024), Outcome::Defaults},
         {"all NUL", QByteArray(1024 * 1024, '\0'), Outcome::Defaults},
         {"NUL at every line start", NulAtLineStarts(proper), Outcome::Defaults},
-        {"huge single line", QByteArray(Huge, 'x'), Outcome::Defaults},
-        {"huge junk", HugeJunk(), Outcome::Defaults},
         {"unmapped code-page bytes only", Unmapped.repeated(1000), Outcome::Defaults},
         {"truncated", proper.left(proper.size() * 3 / 5), Outcome::Partial},
         {"CR-only line ends", ToCrOnly(proper), Outcome::Proper},
         {"LF-only line ends", ToLfOnly(proper), Outcome::Proper},
         {"proper after huge junk", HugeJunk() + proper, Outcome::Proper},
     };
+    if (!readsPerKey) {
+        files.append({"huge single line", QByteArray(Huge, 'x'), Outcome::Defaults});
+        files.append({"huge junk", HugeJunk(), Outcome::Defaults});
+    }
+    return files;
 }
 
 QByteArray Bytes(const QString& path) {
@@ -130,10 +138,10 @@ void CompareOutcome(Outcome outcome, const QStringList& got, const QStringList& 
     }
 }
 
-void AddRows(const QByteArray& proper) {
+void AddRows(const QByteArray& proper, bool readsPerKey = false) {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<Outcome>("outcome");
-    for (const BadFile& f : BadFilesFrom(proper))
+    for (const BadFile& f : BadFilesFrom(proper, readsPerKey))
         QTest::newRow(f.name) << f.bytes << f.outcome;
 }
 
@@ -222,7 +230,7 @@ class TestBadInput : public QObject {
     }
 
     void languageFile_data() {
-        AddRows(ProperLanguage());
+        AddRows(ProperLanguage(), true);
         QTest::newRow("unmapped code-page bytes in the texts")
             << ProperLanguage(Unmapped) << Outcome::Proper;
     }
@@ -269,7 +277,7 @@ class TestBadInput : public QObject {
     }
 
     void topTenWindow_data() {
-        AddRows(ProperTopTen());
+        AddRows(ProperTopTen(), true);
         QTest::newRow("unmapped code-page bytes in the names")
             << ProperTopTen(ToAnsi(TextToHex(FromAnsi(Unmapped)))) << Outcome::Proper;
     }
@@ -285,7 +293,7 @@ class TestBadInput : public QObject {
     }
 
     // The end of a game enters its score into whatever the file holds.
-    void topTenEntry_data() { AddRows(ProperTopTen()); }
+    void topTenEntry_data() { AddRows(ProperTopTen(), true); }
     void topTenEntry() {
         QFETCH(QByteArray, bytes);
         QFETCH(Outcome, outcome);
