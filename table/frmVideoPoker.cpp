@@ -144,7 +144,6 @@ void frmVideoPoker::CreateControls() {
 void frmVideoPoker::InitForm() {
     ShowHandCaptions();
     setWindowTitle(AppTitle);
-    m_tablePicture = TablePicture;
     m_background = LoadBitmap(TablePicture, devicePixelRatioF());
     update();
     imgCharacter->Clear();

@@ -118,7 +118,6 @@ protected:
     void mouseMoveEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
     void closeEvent(QCloseEvent*) override;
-    void changeEvent(QEvent*) override;
 
 private:
     friend class BusyScope;
@@ -135,7 +134,6 @@ private:
     void RunOpenCommand();
     void RunSaveCommand();
 
-    int m_tablePicture = 0;
     QPixmap m_background;
     // A manual move when the window system offers no system move.
     bool m_dragging = false;

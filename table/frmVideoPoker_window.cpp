@@ -101,13 +101,6 @@ void frmVideoPoker::mouseReleaseEvent(QMouseEvent* e) {
 
 void frmVideoPoker::lblMinimizeWindows_Click() { showMinimized(); }
 
-void frmVideoPoker::changeEvent(QEvent* e) {
-    // Restored from the minimised state: back at the table's size.
-    if (e->type() == QEvent::WindowStateChange && windowState() == Qt::WindowNoState)
-        resize(663, 478);
-    QWidget::changeEvent(e);
-}
-
 void frmVideoPoker::lblQuit_Click() { close(); }
 
 void frmVideoPoker::closeEvent(QCloseEvent* e) {
