@@ -4,6 +4,7 @@
 #include "storage/AnsiCodePage.h"
 #include "storage/ProfileFile.h"
 
+#include <fcntl.h>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -40,7 +41,17 @@ void ReplaceFile(const QString& path, const QByteArray& bytes) {
     out.close();
     ok = ok && ::rename(QFile::encodeName(temporary).constData(),
                         QFile::encodeName(finalPath).constData()) == 0;
-    if (!ok) QFile::remove(temporary);
+    if (!ok) {
+        QFile::remove(temporary);
+        return;
+    }
+    // The rename itself reaches the disk with the folder's entry.
+    const int folder = ::open(QFile::encodeName(QFileInfo(finalPath).absolutePath()).constData(),
+                              O_RDONLY | O_DIRECTORY);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
 }
 
 } // namespace
