@@ -41,14 +41,7 @@ frmTranslator::frmTranslator(QWidget* parent)
     setFont(WindowFont());
     setFixedSize(313, 185);
 
-    lblWindowTitle = new QLabel(this);
-    lblWindowTitle->setGeometry(8, 4, 297, 13);
-    lblWindowTitle->setAlignment(Qt::AlignCenter);
-    lblWindowTitle->setAutoFillBackground(true);
-    QPalette titlePalette = lblWindowTitle->palette();
-    titlePalette.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
-    titlePalette.setColor(QPalette::WindowText, Qt::white);
-    lblWindowTitle->setPalette(titlePalette);
+    lblWindowTitle = MakeTitleLabel(this, QRect(8, 4, 297, 13));
 
     imgAuthor = new clsPicture(this);
     imgAuthor->setGeometry(8, 28, 101, 101);

@@ -53,12 +53,6 @@ struct Entry {
 };
 
 
-void SetTextColour(QWidget* w, const QColor& colour) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    w->setPalette(pal);
-}
-
 
 // Grey over white, from x1 to x2 at y.
 void MakeSeparator(QWidget* parent, int x1, int x2, int y) {
@@ -66,17 +60,7 @@ void MakeSeparator(QWidget* parent, int x1, int x2, int y) {
     MakeLine(parent, QRect(x1, y + 1, x2 - x1 + 1, 1), Qt::white);
 }
 
-QLabel* MakeTitle(QWidget* page) {
-    auto* title = new QLabel(page);
-    title->setGeometry(4, 4, 229, 13);
-    title->setAlignment(Qt::AlignCenter);
-    title->setAutoFillBackground(true);
-    QPalette pal = title->palette();
-    pal.setColor(QPalette::Window, Grey);
-    pal.setColor(QPalette::WindowText, Qt::white);
-    title->setPalette(pal);
-    return title;
-}
+QLabel* MakeTitle(QWidget* page) { return MakeTitleLabel(page, QRect(4, 4, 229, 13)); }
 
 QLabel* MakeLabel(QWidget* page, int x, int y) {
     auto* label = new QLabel(page);
@@ -211,7 +195,7 @@ frmOptions::frmOptions(QWidget* parent, std::function<void()> reinitTable)
     // Page Layout.
     lblTitleLayout = MakeTitle(fraLayout);
     lblLanguage = MakeLink(fraLayout, 4, 24);
-    SetTextColour(lblLanguage, LanguageLinkColour);
+    SetColours(lblLanguage, LanguageLinkColour);
     cmbLanguage = MakeList(fraLayout, 4, 40, 229);
     lblTheme = MakeLabel(fraLayout, 4, 68);
     cmbTheme = MakeList(fraLayout, 4, 84, 229);
@@ -267,7 +251,7 @@ void frmOptions::ShowPage(int page) {
     const QColor highlight = palette().color(QPalette::Highlight);
     for (int i = 0; i < 3; ++i) {
         pages[i].first->setVisible(i == page);
-        SetTextColour(pages[i].second, i == page ? ShownPageColour : highlight);
+        SetColours(pages[i].second, i == page ? ShownPageColour : highlight);
     }
 }
 

@@ -26,14 +26,7 @@ frmSecurities::frmSecurities(QWidget* parent) : QDialog(parent) {
     setFont(WindowFont());
     setFixedSize(281, 117);
 
-    lblTitleSecurities = new QLabel(this);
-    lblTitleSecurities->setGeometry(8, 4, 265, 13);
-    lblTitleSecurities->setAlignment(Qt::AlignCenter);
-    lblTitleSecurities->setAutoFillBackground(true);
-    QPalette titlePal = lblTitleSecurities->palette();
-    titlePal.setColor(QPalette::Window, QColor(128, 128, 128));
-    titlePal.setColor(QPalette::WindowText, Qt::white);
-    lblTitleSecurities->setPalette(titlePal);
+    lblTitleSecurities = MakeTitleLabel(this, QRect(8, 4, 265, 13));
 
     lblPassword = new QLabel(this);
     lblPassword->move(8, 24);

@@ -1,6 +1,7 @@
 #include "resources/mdlControls.h"
 
 #include <QFrame>
+#include <QLabel>
 #include <QPalette>
 
 QFont WindowFont(int pixelSize, bool bold, bool underline) {
@@ -17,9 +18,22 @@ QFont WindowFont(int pixelSize, bool bold, bool underline) {
 QFrame* MakeLine(QWidget* parent, const QRect& place, const QColor& colour) {
     auto* line = new QFrame(parent);
     line->setGeometry(place);
-    line->setAutoFillBackground(true);
-    QPalette p = line->palette();
-    p.setColor(QPalette::Window, colour);
-    line->setPalette(p);
+    SetColours(line, colour, colour);
     return line;
+}
+
+void SetColours(QWidget* control, const QColor& text, const QColor& background) {
+    QPalette p = control->palette();
+    p.setColor(QPalette::WindowText, text);
+    if (background.isValid()) p.setColor(QPalette::Window, background);
+    control->setPalette(p);
+    if (background.isValid()) control->setAutoFillBackground(true);
+}
+
+QLabel* MakeTitleLabel(QWidget* parent, const QRect& place) {
+    auto* title = new QLabel(parent);
+    title->setGeometry(place);
+    title->setAlignment(Qt::AlignCenter);
+    SetColours(title, Qt::white, QColor(128, 128, 128));
+    return title;
 }

@@ -1,6 +1,7 @@
 #include "storage/frmTopTen.h"
 
 #include "language/mdlLanguage.h"
+#include "resources/mdlControls.h"
 #include "resources/mdlPictures.h"
 #include "storage/mdlAPI.h"
 #include "storage/mdlDeCrypt.h"
@@ -27,27 +28,17 @@ constexpr int FormHeight = ButtonTop + ButtonHeight + 10;
 const QColor TitleGrey(128, 128, 128);
 const QColor LightYellow(255, 255, 192);
 
-void Paint(QWidget* w, const QColor& background, const QColor& text) {
-    QPalette palette = w->palette();
-    palette.setColor(QPalette::Window, background);
-    palette.setColor(QPalette::WindowText, text);
-    w->setPalette(palette);
-    w->setAutoFillBackground(true);
-}
 
 QLabel* RowLabel(QWidget* parent, int left, int width, int row, Qt::Alignment align) {
     auto* label = new QLabel(parent);
     label->setGeometry(left, FirstRowTop + row * RowHeight, width, RowHeight);
     label->setAlignment(align | Qt::AlignVCenter);
-    Paint(label, row % 2 == 0 ? QColor(Qt::white) : LightYellow, Qt::black);
+    SetColours(label, Qt::black, row % 2 == 0 ? QColor(Qt::white) : LightYellow);
     return label;
 }
 
 QFrame* Line(QWidget* parent, int top, const QColor& colour) {
-    auto* line = new QFrame(parent);
-    line->setGeometry(0, top, FormWidth, 1);
-    Paint(line, colour, colour);
-    return line;
+    return MakeLine(parent, QRect(0, top, FormWidth, 1), colour);
 }
 
 } // namespace
@@ -66,7 +57,7 @@ frmTopTen::frmTopTen(QWidget* parent)
     QFont titleFont = lblWindowTitle->font();
     titleFont.setBold(true);
     lblWindowTitle->setFont(titleFont);
-    Paint(lblWindowTitle, TitleGrey, Qt::white);
+    SetColours(lblWindowTitle, Qt::white, TitleGrey);
 
     for (int i = 0; i < 10; ++i) {
         lblPosition[i] = RowLabel(this, PositionLeft, PositionWidth, i, Qt::AlignHCenter);

@@ -22,9 +22,7 @@ QLabel* MakeLabel(QWidget* parent, int x, int y, const QFont& font, const QColor
     auto* l = new QLabel(parent);
     l->setFont(font);
     l->move(x, y);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, color);
-    l->setPalette(p);
+    SetColours(l, color);
     l->setAttribute(Qt::WA_TranslucentBackground);
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     return l;
@@ -96,9 +94,7 @@ void frmVideoPoker::CreateControls() {
         l->setFont(menu);
         l->setGeometry(596, menuTops[i], 57, 13);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, black);
-        l->setPalette(p);
+        SetColours(l, black);
         *menuLabels[i] = l;
     }
 
@@ -169,10 +165,30 @@ void frmVideoPoker::paintEvent(QPaintEvent*) {
 
 void frmVideoPoker::SetInfo(const QString& text) { lblInfo->setText(text); }
 
-void frmVideoPoker::SetForeColor(QLabel* label, const QColor& color) {
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, color);
-    label->setPalette(p);
+void frmVideoPoker::SetForeColor(QLabel* label, const QColor& color) { SetColours(label, color); }
+
+void frmVideoPoker::ResetPayTableColors() {
+    for (int r = 0; r < 8; ++r) {
+        SetForeColor(lblValidHand[r], Qt::black);
+        SetForeColor(lblHandCredit[r], Qt::black);
+    }
+}
+
+// Six rounds of blue, cyan and white on the two labels, the message line
+// blinking with the white.
+void frmVideoPoker::Flash(QLabel* first, QLabel* second) {
+    auto& os = platform::Platform::Current();
+    const QColor blue(0, 0, 255), cyan(0, 255, 255), white(255, 255, 255);
+    for (int round = 0; round < 6; ++round) {
+        for (const QColor& color : {blue, cyan, white}) {
+            SetForeColor(first, color);
+            SetForeColor(second, color);
+            if (color == white) lblInfo->hide();
+            os.DoEvents();
+            os.Pause(50);
+        }
+        lblInfo->show();
+    }
 }
 
 void frmVideoPoker::SetCounter(QLabel* label, const QString& text) {

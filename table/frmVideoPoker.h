@@ -126,8 +126,8 @@ private:
     void SetForeColor(QLabel* label, const QColor& color);
     void SetCounter(QLabel* label, const QString& text);
     void PlaceRightAligned(QLabel* label, int rightEdge);
-    void FlashRow(int row);
-    void FlashWin();
+    void ResetPayTableColors();
+    void Flash(QLabel* first, QLabel* second);
     void EndGame(const QString& outcome);
     void UpdateAccessibleStates();
     void BusyEnded();

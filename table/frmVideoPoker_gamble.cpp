@@ -73,23 +73,8 @@ void frmVideoPoker::ResolveGamble(int16_t guess) {
     }
     SetInfo(text);
     if (HandWin.IsZero()) return;
-    FlashWin();
+    Flash(lblInfoHand, lblHand);
     SetInfo(imgRaise->isEnabled() ? Txt("MESSAGES", "Raise or Take") : Txt("MESSAGES", "Take"));
-}
-
-void frmVideoPoker::FlashWin() {
-    auto& os = Platform::Current();
-    const QColor blue(0, 0, 255), cyan(0, 255, 255), white(255, 255, 255);
-    for (int round = 0; round < 6; ++round) {
-        for (const QColor& color : {blue, cyan, white}) {
-            SetForeColor(lblInfoHand, color);
-            SetForeColor(lblHand, color);
-            if (color == white) lblInfo->hide();
-            os.DoEvents();
-            os.Pause(50);
-        }
-        lblInfo->show();
-    }
 }
 
 void frmVideoPoker::imgTake_MouseDown(int button) {

@@ -139,10 +139,7 @@ void frmVideoPoker::ScoreHand() {
         }
     }
     SetInfo(text);
-    for (int r = 0; r < 8; ++r) {
-        SetForeColor(lblValidHand[r], Qt::black);
-        SetForeColor(lblHandCredit[r], Qt::black);
-    }
+    ResetPayTableColors();
     if (c == HandNone) {
         imgShowHand->hide();
         return;
@@ -150,23 +147,8 @@ void frmVideoPoker::ScoreHand() {
     const int row = 8 - c;
     imgShowHand->move(imgShowHand->x(), lblValidHand[row]->y());
     imgShowHand->show();
-    FlashRow(row);
+    Flash(lblValidHand[row], lblHandCredit[row]);
     if (GameMode == ModeWin) SetInfo(Txt("MESSAGES", "Raise or Take"));
-}
-
-void frmVideoPoker::FlashRow(int row) {
-    auto& os = Platform::Current();
-    const QColor blue(0, 0, 255), cyan(0, 255, 255), white(255, 255, 255);
-    for (int round = 0; round < 6; ++round) {
-        for (const QColor& color : {blue, cyan, white}) {
-            SetForeColor(lblValidHand[row], color);
-            SetForeColor(lblHandCredit[row], color);
-            if (color == white) lblInfo->hide();
-            os.DoEvents();
-            os.Pause(50);
-        }
-        lblInfo->show();
-    }
 }
 
 // A hand or a gamble lost with no credit left: the best credit goes to the
@@ -180,10 +162,7 @@ void frmVideoPoker::EndGame(const QString& outcome) {
     CheckTopTen(this);
     os.DoEvents();
     os.Pause(1000);
-    for (int r = 0; r < 8; ++r) {
-        SetForeColor(lblValidHand[r], Qt::black);
-        SetForeColor(lblHandCredit[r], Qt::black);
-    }
+    ResetPayTableColors();
     os.DoEvents();
     SetGameMode(ModeInsertCoin);
 }
