@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
         table.lblNew_Click();
         table.imgBet_MouseDown(1);
         // A hand that pays nothing, dealt and drawn: no flash of a winning row.
-        for (int n : {40, 28, 16, 33, 48, 2, 30, 19, 8, 49}) Rng().scripted.push_back(ValueForCard(n));
+        for (int n : {40, 28, 16, 33, 48, 2, 30, 19, 8, 49})
+            Rng().scripted.push_back(ValueForCard(n));
         QElapsedTimer t;
         t.start();
         table.imgDeal_MouseDown(1);
@@ -49,7 +50,7 @@ int main(int argc, char** argv) {
         t.restart();
         table.imgDeal_MouseDown(1);
         draw += t.nsecsElapsed() / 1e6;
-        Credit = Currency();  // so New asks nothing
+        Credit = Currency(); // so New asks nothing
     }
     std::printf("%d rounds, wave sounds on (%s)\n", rounds,
                 qPrintable(QGuiApplication::platformName()));

@@ -27,7 +27,6 @@ QLabel* MakeLabel(QWidget* parent, int left, int top, bool bold, bool underline)
     return label;
 }
 
-
 void SetLabelText(QLabel* label, const QString& text) {
     label->setText(text);
     label->adjustSize();

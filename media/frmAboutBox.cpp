@@ -44,7 +44,6 @@ constexpr int WideWidth = 233;
 constexpr int LineHeight = 13;
 constexpr int LineStep = 12;
 
-
 QPalette CreditsPalette(const QColor& background, const QColor& text) {
     QPalette p;
     p.setColor(QPalette::Window, background);

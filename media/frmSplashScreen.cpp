@@ -11,10 +11,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 
-namespace {
-
-
-} // namespace
+namespace {} // namespace
 
 frmSplashScreen::frmSplashScreen(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {

@@ -52,15 +52,15 @@ struct Entry {
     int value;
 };
 
-
-
 // Grey over white, from x1 to x2 at y.
 void MakeSeparator(QWidget* parent, int x1, int x2, int y) {
     MakeLine(parent, QRect(x1, y, x2 - x1 + 1, 1), Grey);
     MakeLine(parent, QRect(x1, y + 1, x2 - x1 + 1, 1), Qt::white);
 }
 
-QLabel* MakeTitle(QWidget* page) { return MakeTitleLabel(page, QRect(4, 4, 229, 13)); }
+QLabel* MakeTitle(QWidget* page) {
+    return MakeTitleLabel(page, QRect(4, 4, 229, 13));
+}
 
 QLabel* MakeLabel(QWidget* page, int x, int y) {
     auto* label = new QLabel(page);

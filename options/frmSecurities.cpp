@@ -15,10 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-
-} // namespace
+namespace {} // namespace
 
 frmSecurities::frmSecurities(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |

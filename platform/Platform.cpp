@@ -21,11 +21,12 @@ Platform* Platform::Install(Platform* p) {
 }
 
 QString ProgramFolder() {
-    if (g_programFolder.isEmpty())
-        return QCoreApplication::applicationDirPath();
+    if (g_programFolder.isEmpty()) return QCoreApplication::applicationDirPath();
     return g_programFolder;
 }
 
-void SetProgramFolder(const QString& folder) { g_programFolder = folder; }
+void SetProgramFolder(const QString& folder) {
+    g_programFolder = folder;
+}
 
 } // namespace platform

@@ -17,13 +17,13 @@ enum class MsgButtons { OK, OKCancel, YesNo, YesNoCancel };
 enum class MsgAnswer { OK, Cancel, Yes, No };
 
 struct FileDialogOptions {
-    QString filter;      // "Label (*.ext)", one entry
-    QString initialDir;  // empty: the dialog's own choice
+    QString filter;     // "Label (*.ext)", one entry
+    QString initialDir; // empty: the dialog's own choice
     bool fileMustExist = false;
 };
 
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
 
     // Boxes. InputBox gives the empty text on Cancel.
@@ -54,8 +54,7 @@ public:
     // The per-user settings store, by section and key.
     virtual QString ReadSetting(const QString& section, const QString& key,
                                 const QString& defaultValue) = 0;
-    virtual void WriteSetting(const QString& section, const QString& key,
-                              const QString& value) = 0;
+    virtual void WriteSetting(const QString& section, const QString& key, const QString& value) = 0;
 
     static Platform& Current();
     // Installs p (not owned); returns the one it replaced.

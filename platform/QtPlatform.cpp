@@ -17,7 +17,9 @@ namespace platform {
 
 QtPlatform::QtPlatform() = default;
 
-QtPlatform::~QtPlatform() { qDeleteAll(m_effects); }
+QtPlatform::~QtPlatform() {
+    qDeleteAll(m_effects);
+}
 
 MsgAnswer QtPlatform::MessageBox(QWidget* owner, const QString& text, const QString& title,
                                  MsgIcon icon, MsgButtons buttons) {
@@ -25,18 +27,37 @@ MsgAnswer QtPlatform::MessageBox(QWidget* owner, const QString& text, const QStr
     box.setWindowTitle(title);
     box.setText(text);
     switch (icon) {
-    case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
-    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
-    case MsgIcon::Warning: box.setIcon(QMessageBox::Warning); break;
-    case MsgIcon::Error: box.setIcon(QMessageBox::Critical); break;
-    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case MsgIcon::None:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    case MsgIcon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case MsgIcon::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MsgIcon::Error:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case MsgIcon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
     }
     QMessageBox::StandardButtons set;
     QMessageBox::StandardButton escape = QMessageBox::NoButton;
     switch (buttons) {
-    case MsgButtons::OK: set = QMessageBox::Ok; escape = QMessageBox::Ok; break;
-    case MsgButtons::OKCancel: set = QMessageBox::Ok | QMessageBox::Cancel; escape = QMessageBox::Cancel; break;
-    case MsgButtons::YesNo: set = QMessageBox::Yes | QMessageBox::No; escape = QMessageBox::No; break;
+    case MsgButtons::OK:
+        set = QMessageBox::Ok;
+        escape = QMessageBox::Ok;
+        break;
+    case MsgButtons::OKCancel:
+        set = QMessageBox::Ok | QMessageBox::Cancel;
+        escape = QMessageBox::Cancel;
+        break;
+    case MsgButtons::YesNo:
+        set = QMessageBox::Yes | QMessageBox::No;
+        escape = QMessageBox::No;
+        break;
     case MsgButtons::YesNoCancel:
         set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
         escape = QMessageBox::Cancel;
@@ -45,10 +66,14 @@ MsgAnswer QtPlatform::MessageBox(QWidget* owner, const QString& text, const QStr
     box.setStandardButtons(set);
     box.setEscapeButton(escape);
     switch (box.exec()) {
-    case QMessageBox::Ok: return MsgAnswer::OK;
-    case QMessageBox::Yes: return MsgAnswer::Yes;
-    case QMessageBox::No: return MsgAnswer::No;
-    default: return buttons == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::Cancel;
+    case QMessageBox::Ok:
+        return MsgAnswer::OK;
+    case QMessageBox::Yes:
+        return MsgAnswer::Yes;
+    case QMessageBox::No:
+        return MsgAnswer::No;
+    default:
+        return buttons == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::Cancel;
     }
 }
 
@@ -63,8 +88,7 @@ std::optional<QString> QtPlatform::OpenFileDialog(QWidget* owner, const FileDial
     QFileDialog dialog(owner, QString(), o.initialDir, o.filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(o.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().first();
 }
 
@@ -74,12 +98,13 @@ std::optional<QString> QtPlatform::SaveFileDialog(QWidget* owner, const FileDial
     dialog.setFileMode(QFileDialog::AnyFile);
     // The game asks its own overwrite question, after fixing the extension.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().first();
 }
 
-int QtPlatform::ShowModal(QDialog* dialog) { return dialog->exec(); }
+int QtPlatform::ShowModal(QDialog* dialog) {
+    return dialog->exec();
+}
 
 void QtPlatform::Pause(int ms) {
     if (ms <= 0) return;
@@ -90,9 +115,13 @@ void QtPlatform::Pause(int ms) {
     loop.exec();
 }
 
-void QtPlatform::DoEvents() { QCoreApplication::processEvents(); }
+void QtPlatform::DoEvents() {
+    QCoreApplication::processEvents();
+}
 
-QDateTime QtPlatform::Now() { return QDateTime::currentDateTime(); }
+QDateTime QtPlatform::Now() {
+    return QDateTime::currentDateTime();
+}
 
 void QtPlatform::PlayWave(const QString& path) {
     if (!QFileInfo(path).isFile()) {
@@ -109,7 +138,9 @@ void QtPlatform::PlayWave(const QString& path) {
     effect->play();
 }
 
-void QtPlatform::Beep() { QApplication::beep(); }
+void QtPlatform::Beep() {
+    QApplication::beep();
+}
 
 void QtPlatform::OpenDocument(QWidget*, const QString& path) {
     if (QFileInfo(path).isFile()) QDesktopServices::openUrl(QUrl::fromLocalFile(path));

@@ -10,7 +10,7 @@ class QSoundEffect;
 namespace platform {
 
 class QtPlatform final : public Platform {
-public:
+  public:
     QtPlatform();
     ~QtPlatform() override;
 
@@ -34,7 +34,7 @@ public:
                         const QString& defaultValue) override;
     void WriteSetting(const QString& section, const QString& key, const QString& value) override;
 
-private:
+  private:
     // One effect per file, loaded once; the last one started is the one playing.
     QHash<QString, QSoundEffect*> m_effects;
     QSoundEffect* m_playing = nullptr;

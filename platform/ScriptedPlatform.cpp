@@ -20,7 +20,7 @@ MsgAnswer ScriptedPlatform::MessageBox(QWidget*, const QString& text, const QStr
     boxes.push_back({text, title, icon, buttons});
     log << QStringLiteral("box ") + text;
     if (messageAnswers.empty()) {
-        return buttons == MsgButtons::OK ? MsgAnswer::OK
+        return buttons == MsgButtons::OK      ? MsgAnswer::OK
                : buttons == MsgButtons::YesNo ? MsgAnswer::No
                                               : MsgAnswer::Cancel;
     }
@@ -102,7 +102,8 @@ void ScriptedPlatform::WriteSetting(const QString& section, const QString& key,
 
 std::vector<int> ScriptedPlatform::SoundNumbers() const {
     std::vector<int> out;
-    for (const QString& s : sounds) out.push_back(QFileInfo(s).completeBaseName().toInt());
+    for (const QString& s : sounds)
+        out.push_back(QFileInfo(s).completeBaseName().toInt());
     return out;
 }
 

@@ -15,7 +15,7 @@
 namespace platform {
 
 class ScriptedPlatform final : public Platform {
-public:
+  public:
     struct Box {
         QString text, title;
         MsgIcon icon;
@@ -36,10 +36,10 @@ public:
     std::vector<Box> boxes;
     std::vector<Input> inputs;
     std::vector<FileDialogOptions> fileDialogs;
-    QStringList modalDialogs;  // class names, in order
+    QStringList modalDialogs; // class names, in order
     std::vector<int> pauses;
     int doEventsCount = 0;
-    QStringList sounds;        // full paths of the wave files started
+    QStringList sounds; // full paths of the wave files started
     int beeps = 0;
     QStringList documents;
     // One line per event, in order: "wave 02.WAV", "beep", "pause 50", "box <text>", ...
@@ -48,9 +48,9 @@ public:
     // Runs inside every DoEvents and Pause, so a test can click "meanwhile".
     std::function<void()> onDoEvents;
 
-    QMap<QString, QString> settings;  // "section/key" -> value
+    QMap<QString, QString> settings; // "section/key" -> value
     QDateTime clock = QDateTime(QDate(2026, 12, 21), QTime(10, 20, 30));
-    qint64 elapsedMs = 0;             // the sum of all pauses
+    qint64 elapsedMs = 0; // the sum of all pauses
 
     MsgAnswer MessageBox(QWidget* owner, const QString& text, const QString& title, MsgIcon icon,
                          MsgButtons buttons) override;
@@ -76,19 +76,19 @@ public:
     std::vector<int> SoundNumbers() const;
     void ClearRecords();
 
-private:
+  private:
     std::optional<QString> TakeFileAnswer();
 };
 
 // Installs a fresh ScriptedPlatform for the life of the object.
 class ScopedScriptedPlatform {
-public:
+  public:
     ScopedScriptedPlatform() : m_old(Platform::Install(&platform)) {}
     ~ScopedScriptedPlatform() { Platform::Install(m_old); }
     ScriptedPlatform platform;
     ScriptedPlatform* operator->() { return &platform; }
 
-private:
+  private:
     Platform* m_old;
 };
 

@@ -72,8 +72,8 @@ void PaintButton(QPainter& p, int number) {
         textBox.setRight(46);
     }
     if (enabled) {
-        const QColor shadow = s.ink == QColor(255, 255, 255) ? QColor(0, 0, 0, 120)
-                                                              : QColor(255, 255, 255, 120);
+        const QColor shadow =
+            s.ink == QColor(255, 255, 255) ? QColor(0, 0, 0, 120) : QColor(255, 255, 255, 120);
         p.setPen(shadow);
         p.setFont(font);
         p.drawText(textBox.translated(0.8, 0.8), Qt::AlignCenter, text);

@@ -42,11 +42,16 @@ const std::array<std::vector<Pip>, 11> kLayouts = {{
 
 QString RankText(int rank) {
     switch (rank) {
-    case 1: return QStringLiteral("A");
-    case 11: return QStringLiteral("J");
-    case 12: return QStringLiteral("Q");
-    case 13: return QStringLiteral("K");
-    default: return QString::number(rank);
+    case 1:
+        return QStringLiteral("A");
+    case 11:
+        return QStringLiteral("J");
+    case 12:
+        return QStringLiteral("Q");
+    case 13:
+        return QStringLiteral("K");
+    default:
+        return QString::number(rank);
     }
 }
 
@@ -139,9 +144,12 @@ void PaintCardFace(QPainter& p, int number) {
     const int suit = (number - 1) / 13 + 1;
     const int rank = (number - 1) % 13 + 1;
     DrawIndex(p, suit, rank, RankText(rank), SuitColor(suit));
-    if (rank == 1) DrawAce(p, suit);
-    else if (rank <= 10) DrawPips(p, suit, rank);
-    else PaintCourtFigure(p, QRectF(26, 20, 73, 135), suit, rank);
+    if (rank == 1)
+        DrawAce(p, suit);
+    else if (rank <= 10)
+        DrawPips(p, suit, rank);
+    else
+        PaintCourtFigure(p, QRectF(26, 20, 73, 135), suit, rank);
 }
 
 } // namespace pictures

@@ -40,7 +40,8 @@ void ThumbFist(QPainter& p, QPointF at) {
     p.drawRoundedRect(QRectF(at.x() - 3, at.y() - 16, 6, 13), 3, 3);
     p.setPen(QPen(kInk, 0.6));
     for (int i = 0; i < 3; ++i)
-        p.drawLine(QPointF(at.x() - 7, at.y() - 1 + i * 3), QPointF(at.x() - 2, at.y() - 1 + i * 3));
+        p.drawLine(QPointF(at.x() - 7, at.y() - 1 + i * 3),
+                   QPointF(at.x() - 2, at.y() - 1 + i * 3));
 }
 
 void Body(QPainter& p) {
@@ -61,7 +62,8 @@ void Body(QPainter& p) {
     p.setBrush(kShirt);
     p.drawPath(shirt);
     p.setBrush(QColor(240, 200, 60));
-    for (int i = 0; i < 2; ++i) p.drawEllipse(QPointF(86 - i * 0, 102 + i * 10), 1.6, 1.6);
+    for (int i = 0; i < 2; ++i)
+        p.drawEllipse(QPointF(86 - i * 0, 102 + i * 10), 1.6, 1.6);
     // Bow tie.
     QPainterPath bow;
     bow.moveTo(80, 86);
@@ -167,8 +169,12 @@ void Head(QPainter& p, Mood mood) {
     // Mouth.
     p.setPen(QPen(kInk, 1.6, Qt::SolidLine, Qt::RoundCap));
     switch (mood) {
-    case Calm: p.drawArc(QRectF(72, 62, 16, 8), 200 * 16, 140 * 16); break;
-    case ThumbUp: p.drawArc(QRectF(70, 60, 20, 12), 190 * 16, 160 * 16); break;
+    case Calm:
+        p.drawArc(QRectF(72, 62, 16, 8), 200 * 16, 140 * 16);
+        break;
+    case ThumbUp:
+        p.drawArc(QRectF(70, 60, 20, 12), 190 * 16, 160 * 16);
+        break;
     case Shrug: {
         QPainterPath wave(QPointF(72, 69));
         wave.cubicTo(75, 67, 78, 71, 81, 69);
@@ -219,10 +225,18 @@ void Head(QPainter& p, Mood mood) {
 void Backdrop(QPainter& p, Mood mood) {
     QColor glow;
     switch (mood) {
-    case Despair: glow = QColor(70, 90, 160); break;
-    case Shrug: glow = QColor(150, 150, 170); break;
-    case Celebrate: glow = QColor(255, 200, 60); break;
-    default: glow = QColor(255, 240, 190); break;
+    case Despair:
+        glow = QColor(70, 90, 160);
+        break;
+    case Shrug:
+        glow = QColor(150, 150, 170);
+        break;
+    case Celebrate:
+        glow = QColor(255, 200, 60);
+        break;
+    default:
+        glow = QColor(255, 240, 190);
+        break;
     }
     QRadialGradient g(80, 62, 78);
     glow.setAlpha(150);

@@ -19,10 +19,14 @@ struct Robes {
 
 Robes RobesOf(int suit) {
     switch (suit) {
-    case 1: return {QColor(196, 28, 40), QColor(36, 70, 160), kGold};
-    case 2: return {QColor(216, 120, 24), QColor(196, 28, 40), kGold};
-    case 3: return {QColor(36, 70, 160), QColor(196, 28, 40), kGold};
-    default: return {QColor(34, 34, 48), QColor(36, 70, 160), kGold};
+    case 1:
+        return {QColor(196, 28, 40), QColor(36, 70, 160), kGold};
+    case 2:
+        return {QColor(216, 120, 24), QColor(196, 28, 40), kGold};
+    case 3:
+        return {QColor(36, 70, 160), QColor(196, 28, 40), kGold};
+    default:
+        return {QColor(34, 34, 48), QColor(36, 70, 160), kGold};
     }
 }
 
@@ -182,7 +186,8 @@ void DrawHalf(QPainter& p, const QRectF& f, int suit, int rank) {
     p.drawPath(collar);
     p.setPen(Qt::NoPen);
     p.setBrush(kInk);
-    for (int i = -2; i <= 2; ++i) p.drawRect(QRectF(cx + i * 5 - 0.6, headY + 13.5, 1.2, 2.4));
+    for (int i = -2; i <= 2; ++i)
+        p.drawRect(QRectF(cx + i * 5 - 0.6, headY + 13.5, 1.2, 2.4));
 
     // What the figure holds.
     p.setPen(QPen(kInk, 0.8));
@@ -232,8 +237,10 @@ void DrawHalf(QPainter& p, const QRectF& f, int suit, int rank) {
 
     DrawFace(p, cx, headY, rank);
     DrawHair(p, cx, headY, rank);
-    if (rank == 11) DrawJackCap(p, cx, top + 6, r);
-    else DrawCrown(p, cx, top + 5, rank == 12);
+    if (rank == 11)
+        DrawJackCap(p, cx, top + 6, r);
+    else
+        DrawCrown(p, cx, top + 5, rank == 12);
 
     // The suit beside the head.
     DrawSuit(p, suit, QPointF(f.right() - 10, top + 10), 11);
@@ -319,7 +326,8 @@ void PaintJoker(QPainter& p, bool red) {
     // Collar.
     QPainterPath collar;
     collar.moveTo(cx - 22, 88);
-    for (int i = 0; i <= 8; ++i) collar.lineTo(cx - 22 + i * 5.5, i % 2 ? 98 : 88);
+    for (int i = 0; i <= 8; ++i)
+        collar.lineTo(cx - 22 + i * 5.5, i % 2 ? 98 : 88);
     collar.lineTo(cx + 22, 88);
     p.setPen(QPen(kInk, 0.8));
     p.setBrush(b);
@@ -342,7 +350,8 @@ void PaintJoker(QPainter& p, bool red) {
     p.restore();
     p.setPen(Qt::NoPen);
     p.setBrush(b);
-    for (int i = 0; i < 3; ++i) p.drawEllipse(QPointF(cx, 106 + i * 14), 2.2, 2.2);
+    for (int i = 0; i < 3; ++i)
+        p.drawEllipse(QPointF(cx, 106 + i * 14), 2.2, 2.2);
     // A star in the top corner of the frame.
     p.setBrush(a);
     p.drawPath(StarPath(QPointF(f.left() + 10, f.top() + 11), 6, 2.6));

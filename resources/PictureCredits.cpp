@@ -125,10 +125,14 @@ void PaintSplash(QPainter& p) {
 } // namespace
 
 void PaintCredits(QPainter& p, int number) {
-    if (number >= 403 && number <= 407) PaintPortrait(p, kPortraits[number - 403]);
-    else if (number == 501) PaintSide(p);
-    else if (number == 502) PaintLogo(p);
-    else PaintSplash(p);
+    if (number >= 403 && number <= 407)
+        PaintPortrait(p, kPortraits[number - 403]);
+    else if (number == 501)
+        PaintSide(p);
+    else if (number == 502)
+        PaintLogo(p);
+    else
+        PaintSplash(p);
 }
 
 } // namespace pictures

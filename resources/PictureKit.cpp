@@ -103,11 +103,15 @@ void DrawOutlinedText(QPainter& p, const QRectF& box, int flags, const QString& 
     const QFontMetricsF fm(font);
     const qreal w = fm.horizontalAdvance(text);
     qreal x = box.left();
-    if (flags & Qt::AlignHCenter) x = box.center().x() - w / 2;
-    else if (flags & Qt::AlignRight) x = box.right() - w;
+    if (flags & Qt::AlignHCenter)
+        x = box.center().x() - w / 2;
+    else if (flags & Qt::AlignRight)
+        x = box.right() - w;
     qreal y = box.top() + fm.ascent();
-    if (flags & Qt::AlignVCenter) y = box.center().y() + (fm.ascent() - fm.descent()) / 2;
-    else if (flags & Qt::AlignBottom) y = box.bottom() - fm.descent();
+    if (flags & Qt::AlignVCenter)
+        y = box.center().y() + (fm.ascent() - fm.descent()) / 2;
+    else if (flags & Qt::AlignBottom)
+        y = box.bottom() - fm.descent();
     path.addText(QPointF(x, y), font, text);
     p.save();
     if (outlineWidth > 0) {
@@ -127,8 +131,10 @@ QPainterPath StarPath(QPointF centre, qreal outer, qreal inner, int points) {
         const qreal r = i % 2 ? inner : outer;
         const qreal a = -M_PI / 2 + i * M_PI / points;
         const QPointF pt(centre.x() + r * qCos(a), centre.y() + r * qSin(a));
-        if (i == 0) s.moveTo(pt);
-        else s.lineTo(pt);
+        if (i == 0)
+            s.moveTo(pt);
+        else
+            s.lineTo(pt);
     }
     s.closeSubpath();
     return s;

@@ -30,17 +30,17 @@ QPainterPath StarPath(QPointF centre, qreal outer, qreal inner, int points = 5);
 void DrawChip(QPainter& p, QPointF centre, qreal radius, const QColor& colour);
 
 // The routines of each kind, one file each.
-void PaintCardFace(QPainter& p, int number);                        // 1..54
+void PaintCardFace(QPainter& p, int number); // 1..54
 void PaintCourtFigure(QPainter& p, const QRectF& frame, int suit, int rank);
 void PaintJoker(QPainter& p, bool red);
-void PaintButton(QPainter& p, int number);                          // 80..95
-void PaintThemePicture(QPainter& p, int number);                    // T+0..T+4
-void PaintLevel(QPainter& p, int number);                           // 201..212
-void PaintCharacter(QPainter& p, int number);                       // 301..306
-void PaintTitle(QPainter& p, int number);                           // 401, 402
-void PaintCredits(QPainter& p, int number);                         // 403..407, 501..503
-void PaintProgramIcon(QPainter& p);                                 // 32 x 32
-void PaintHandCursor(QPainter& p);                                  // 32 x 32
+void PaintButton(QPainter& p, int number);       // 80..95
+void PaintThemePicture(QPainter& p, int number); // T+0..T+4
+void PaintLevel(QPainter& p, int number);        // 201..212
+void PaintCharacter(QPainter& p, int number);    // 301..306
+void PaintTitle(QPainter& p, int number);        // 401, 402
+void PaintCredits(QPainter& p, int number);      // 403..407, 501..503
+void PaintProgramIcon(QPainter& p);              // 32 x 32
+void PaintHandCursor(QPainter& p);               // 32 x 32
 
 // Theme bases that have pictures.
 bool IsThemeBase(int base);

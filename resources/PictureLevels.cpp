@@ -28,7 +28,8 @@ void DrawStackChip(QPainter& p, qreal cx, qreal y, qreal w, const QColor& c) {
     // Edge stripes.
     p.setPen(QPen(QColor(250, 250, 245, 220), 1.6));
     for (qreal f : {-0.34, 0.0, 0.34})
-        p.drawLine(QPointF(cx + f * w, y + h / 2 - 0.5), QPointF(cx + f * w, y + h / 2 + edge - 1.5));
+        p.drawLine(QPointF(cx + f * w, y + h / 2 - 0.5),
+                   QPointF(cx + f * w, y + h / 2 + edge - 1.5));
     p.setPen(QPen(c.darker(180), 0.6));
     p.setBrush(c.lighter(110));
     p.drawEllipse(QRectF(cx - w / 2, y - h / 2, w, h));
@@ -85,8 +86,10 @@ void PaintSmall(QPainter& p, int level) {
 
 void PaintLevel(QPainter& p, int number) {
     const int level = (number - 201) / 2;
-    if (number % 2) PaintLarge(p, level);
-    else PaintSmall(p, level);
+    if (number % 2)
+        PaintLarge(p, level);
+    else
+        PaintSmall(p, level);
 }
 
 } // namespace pictures

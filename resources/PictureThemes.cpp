@@ -19,31 +19,31 @@ struct ThemeStyle {
 };
 
 const ThemeStyle& StyleOf(int base) {
-    static const ThemeStyle kDefault{QColor(214, 172, 58),  QColor(250, 224, 130),
-                                     QColor(8, 44, 22, 215), QColor(236, 238, 214),
-                                     QColor(255, 214, 70),  QColor(255, 220, 60),
-                                     QColor(40, 64, 40),    QColor(22, 104, 60),
-                                     QColor(10, 60, 34)};
-    static const ThemeStyle kClassic{QColor(196, 150, 72),  QColor(240, 210, 150),
-                                     QColor(40, 10, 10, 220), QColor(242, 230, 204),
-                                     QColor(250, 180, 110), QColor(255, 150, 60),
-                                     QColor(70, 36, 30),    QColor(150, 20, 30),
-                                     QColor(90, 8, 16)};
-    static const ThemeStyle kGhetto{QColor(255, 60, 170),  QColor(120, 255, 120),
-                                    QColor(14, 14, 18, 225), QColor(218, 218, 210),
-                                    QColor(150, 255, 90),  QColor(90, 255, 80),
-                                    QColor(40, 40, 46),    QColor(28, 28, 34),
-                                    QColor(70, 16, 56)};
-    static const ThemeStyle kNatural{QColor(110, 160, 60),  QColor(200, 236, 150),
-                                     QColor(44, 30, 16, 215), QColor(244, 236, 210),
-                                     QColor(190, 236, 120), QColor(170, 230, 80),
-                                     QColor(60, 56, 36),    QColor(70, 140, 50),
-                                     QColor(120, 80, 40)};
+    static const ThemeStyle kDefault{
+        QColor(214, 172, 58),  QColor(250, 224, 130), QColor(8, 44, 22, 215),
+        QColor(236, 238, 214), QColor(255, 214, 70),  QColor(255, 220, 60),
+        QColor(40, 64, 40),    QColor(22, 104, 60),   QColor(10, 60, 34)};
+    static const ThemeStyle kClassic{
+        QColor(196, 150, 72),  QColor(240, 210, 150), QColor(40, 10, 10, 220),
+        QColor(242, 230, 204), QColor(250, 180, 110), QColor(255, 150, 60),
+        QColor(70, 36, 30),    QColor(150, 20, 30),   QColor(90, 8, 16)};
+    static const ThemeStyle kGhetto{
+        QColor(255, 60, 170),  QColor(120, 255, 120), QColor(14, 14, 18, 225),
+        QColor(218, 218, 210), QColor(150, 255, 90),  QColor(90, 255, 80),
+        QColor(40, 40, 46),    QColor(28, 28, 34),    QColor(70, 16, 56)};
+    static const ThemeStyle kNatural{
+        QColor(110, 160, 60),  QColor(200, 236, 150), QColor(44, 30, 16, 215),
+        QColor(244, 236, 210), QColor(190, 236, 120), QColor(170, 230, 80),
+        QColor(60, 56, 36),    QColor(70, 140, 50),   QColor(120, 80, 40)};
     switch (base) {
-    case 111: return kClassic;
-    case 121: return kGhetto;
-    case 131: return kNatural;
-    default: return kDefault;
+    case 111:
+        return kClassic;
+    case 121:
+        return kGhetto;
+    case 131:
+        return kNatural;
+    default:
+        return kDefault;
     }
 }
 
@@ -184,7 +184,9 @@ void Surface(QPainter& p, int base, const QRectF& r) {
         p.drawRoundedRect(felt.adjusted(3, 3, -3, -3), 12, 12);
         break;
     }
-    case 121: BrickSurface(p, r); break;
+    case 121:
+        BrickSurface(p, r);
+        break;
     case 131: {
         WoodSurface(p, r, QColor(176, 122, 66), 34, 1310);
         const QRectF felt(4, 206, 655, 230);
@@ -242,7 +244,8 @@ void WindowBox(QPainter& p, const QRectF& r, bool close, const ThemeStyle& s) {
         p.drawLine(r.topLeft() + QPointF(5, 5), r.bottomRight() - QPointF(5, 5));
         p.drawLine(r.topRight() + QPointF(-5, 5), r.bottomLeft() + QPointF(5, -5));
     } else {
-        p.drawLine(QPointF(r.left() + 4.5, r.bottom() - 5), QPointF(r.right() - 4.5, r.bottom() - 5));
+        p.drawLine(QPointF(r.left() + 4.5, r.bottom() - 5),
+                   QPointF(r.right() - 4.5, r.bottom() - 5));
     }
 }
 
@@ -272,10 +275,11 @@ void PaintTable(QPainter& p, int base) {
     const QRectF pay(14, 58, 220, 144);
     LightPanel(p, pay, s);
     p.setPen(QPen(QColor(0, 0, 0, 40), 1));
-    for (int r = 1; r < 8; ++r) p.drawLine(QPointF(20, 68 + 16 * r), QPointF(228, 68 + 16 * r));
+    for (int r = 1; r < 8; ++r)
+        p.drawLine(QPointF(20, 68 + 16 * r), QPointF(228, 68 + 16 * r));
     DrawOutlinedText(p, QRectF(14, 38, 220, 18), Qt::AlignHCenter | Qt::AlignVCenter,
-                     QStringLiteral("PAYS"), SansFont(12, true), s.trimLight,
-                     QColor(0, 0, 0, 170), 1.5);
+                     QStringLiteral("PAYS"), SansFont(12, true), s.trimLight, QColor(0, 0, 0, 170),
+                     1.5);
 
     // Counters line and the display behind the title, levels and dealer.
     Panel(p, QRectF(252, 27, 333, 24), s.panelDark, s, 5);
@@ -342,8 +346,10 @@ void BackPattern(QPainter& p, int base, const QRectF& r) {
         // Fine cross-hatching and a rosette.
         p.setPen(QPen(QColor(255, 220, 200, 70), 0.8));
         for (qreal d = -r.height(); d < r.width(); d += 6) {
-            p.drawLine(QPointF(r.left() + d, r.top()), QPointF(r.left() + d + r.height(), r.bottom()));
-            p.drawLine(QPointF(r.left() + d + r.height(), r.top()), QPointF(r.left() + d, r.bottom()));
+            p.drawLine(QPointF(r.left() + d, r.top()),
+                       QPointF(r.left() + d + r.height(), r.bottom()));
+            p.drawLine(QPointF(r.left() + d + r.height(), r.top()),
+                       QPointF(r.left() + d, r.bottom()));
         }
         for (int i = 0; i < 16; ++i) {
             p.save();
@@ -367,9 +373,9 @@ void BackPattern(QPainter& p, int base, const QRectF& r) {
                                           : QColor(80, 220, 255, 120);
             p.setBrush(c);
             const qreal rad = gen.bounded(2.5) + 0.5;
-            p.drawEllipse(QPointF(r.left() + gen.bounded(r.width()),
-                                  r.top() + gen.bounded(r.height())),
-                          rad, rad);
+            p.drawEllipse(
+                QPointF(r.left() + gen.bounded(r.width()), r.top() + gen.bounded(r.height())), rad,
+                rad);
         }
         p.save();
         p.translate(r.center());
@@ -393,8 +399,10 @@ void BackPattern(QPainter& p, int base, const QRectF& r) {
         // Diamond lattice in gold with an oval medallion.
         p.setPen(QPen(QColor(230, 200, 100, 150), 1));
         for (qreal d = -r.height(); d < r.width(); d += 12) {
-            p.drawLine(QPointF(r.left() + d, r.top()), QPointF(r.left() + d + r.height(), r.bottom()));
-            p.drawLine(QPointF(r.left() + d + r.height(), r.top()), QPointF(r.left() + d, r.bottom()));
+            p.drawLine(QPointF(r.left() + d, r.top()),
+                       QPointF(r.left() + d + r.height(), r.bottom()));
+            p.drawLine(QPointF(r.left() + d + r.height(), r.top()),
+                       QPointF(r.left() + d, r.bottom()));
         }
         p.setPen(QPen(QColor(230, 200, 100), 2));
         p.setBrush(QColor(10, 60, 34));
@@ -457,11 +465,21 @@ void PaintHold(QPainter& p, int base, bool lit) {
 void PaintThemePicture(QPainter& p, int number) {
     const int base = number - number % 10 + 1;
     switch (number - base) {
-    case 0: PaintTable(p, base); break;
-    case 1: PaintBar(p, base); break;
-    case 2: PaintBack(p, base); break;
-    case 3: PaintHold(p, base, true); break;
-    default: PaintHold(p, base, false); break;
+    case 0:
+        PaintTable(p, base);
+        break;
+    case 1:
+        PaintBar(p, base);
+        break;
+    case 2:
+        PaintBack(p, base);
+        break;
+    case 3:
+        PaintHold(p, base, true);
+        break;
+    default:
+        PaintHold(p, base, false);
+        break;
     }
 }
 

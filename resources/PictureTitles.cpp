@@ -96,9 +96,8 @@ void PaintTitle(QPainter& p, int number) {
         p.setPen(QPen(QColor(255, 220, 90), 2));
         p.setBrush(red);
         p.drawPath(banner);
-        DrawOutlinedText(p, QRectF(-78, -13, 156, 26), Qt::AlignCenter,
-                         QStringLiteral("JACKPOT!"), SansFont(18, true), QColor(255, 240, 120),
-                         QColor(90, 0, 0), 1.5);
+        DrawOutlinedText(p, QRectF(-78, -13, 156, 26), Qt::AlignCenter, QStringLiteral("JACKPOT!"),
+                         SansFont(18, true), QColor(255, 240, 120), QColor(90, 0, 0), 1.5);
         p.restore();
         for (const QPointF& at : {QPointF(70, 16), QPointF(262, 20), QPointF(300, 62),
                                   QPointF(22, 60), QPointF(120, 10), QPointF(214, 84)})

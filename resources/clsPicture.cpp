@@ -36,8 +36,8 @@ void clsPicture::SetAccessibleSuffix(const QString& suffix) {
 }
 
 void clsPicture::UpdateAccessibleName() {
-    QString name = m_number ? BitmapDescription(m_number)
-                            : (m_pixmap.isNull() ? tr("empty") : tr("picture"));
+    QString name =
+        m_number ? BitmapDescription(m_number) : (m_pixmap.isNull() ? tr("empty") : tr("picture"));
     if (!m_suffix.isEmpty()) name += QStringLiteral(", ") + m_suffix;
     setAccessibleName(name);
 }
@@ -57,10 +57,17 @@ void clsPicture::paintEvent(QPaintEvent*) {
 void clsPicture::mousePressEvent(QMouseEvent* e) {
     int button = 0;
     switch (e->button()) {
-    case Qt::LeftButton: button = 1; break;
-    case Qt::RightButton: button = 2; break;
-    case Qt::MiddleButton: button = 4; break;
-    default: break;
+    case Qt::LeftButton:
+        button = 1;
+        break;
+    case Qt::RightButton:
+        button = 2;
+        break;
+    case Qt::MiddleButton:
+        button = 4;
+        break;
+    default:
+        break;
     }
     emit mouseDown(button, e->modifiers());
     e->accept();

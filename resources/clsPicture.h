@@ -7,7 +7,7 @@
 
 class clsPicture : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit clsPicture(QWidget* parent = nullptr);
 
     // Shows bitmap number of the picture store; 0 clears.
@@ -22,19 +22,22 @@ public:
 
     // A control that takes no mouse input lets the press fall to the window.
     void SetTakesMouse(bool takes);
-    void SetBorder(bool border) { m_border = border; update(); }
+    void SetBorder(bool border) {
+        m_border = border;
+        update();
+    }
     // Appended to the picture's description for screen readers ("held").
     void SetAccessibleSuffix(const QString& suffix);
 
-signals:
+  signals:
     // button: 1 left, 2 right, 4 middle.
     void mouseDown(int button, Qt::KeyboardModifiers modifiers);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
 
-private:
+  private:
     void UpdateAccessibleName();
     QPixmap m_pixmap;
     int m_number = 0;

@@ -26,23 +26,42 @@ Kind KindOf(int n) {
 
 QSize ThemeSize(int part) {
     switch (part) {
-    case 0: return {663, 478};
-    case 1: return {208, 16};
-    case 2: return {125, 175};
-    default: return {125, 21};
+    case 0:
+        return {663, 478};
+    case 1:
+        return {208, 16};
+    case 2:
+        return {125, 175};
+    default:
+        return {125, 21};
     }
 }
 
 void PaintBitmap(QPainter& p, int n) {
     switch (KindOf(n)) {
-    case Kind::Card: PaintCardFace(p, n); break;
-    case Kind::Button: PaintButton(p, n); break;
-    case Kind::Theme: PaintThemePicture(p, n); break;
-    case Kind::Level: PaintLevel(p, n); break;
-    case Kind::Character: PaintCharacter(p, n); break;
-    case Kind::Title: PaintTitle(p, n); break;
-    case Kind::Credits: PaintCredits(p, n); break;
-    case Kind::None: break;
+    case Kind::Card:
+        PaintCardFace(p, n);
+        break;
+    case Kind::Button:
+        PaintButton(p, n);
+        break;
+    case Kind::Theme:
+        PaintThemePicture(p, n);
+        break;
+    case Kind::Level:
+        PaintLevel(p, n);
+        break;
+    case Kind::Character:
+        PaintCharacter(p, n);
+        break;
+    case Kind::Title:
+        PaintTitle(p, n);
+        break;
+    case Kind::Credits:
+        PaintCredits(p, n);
+        break;
+    case Kind::None:
+        break;
     }
 }
 
@@ -52,9 +71,8 @@ qreal ScreenRatio() {
     return 1.0;
 }
 
-const char* const kRanks[] = {"Ace",   "Two",  "Three", "Four",  "Five",
-                              "Six",   "Seven", "Eight", "Nine", "Ten",
-                              "Jack",  "Queen", "King"};
+const char* const kRanks[] = {"Ace",   "Two",  "Three", "Four", "Five",  "Six", "Seven",
+                              "Eight", "Nine", "Ten",   "Jack", "Queen", "King"};
 const char* const kSuits[] = {"hearts", "diamonds", "clubs", "spades"};
 const char* const kButtons[] = {"BET", "DEAL", "RAISE", "TAKE", "HI", "LO", "RED", "BLACK"};
 const char* const kMoods[] = {"calm",      "pleased",    "thumb up",
@@ -62,22 +80,31 @@ const char* const kMoods[] = {"calm",      "pleased",    "thumb up",
 
 } // namespace
 
-bool BitmapExists(int number) { return KindOf(number) != Kind::None; }
+bool BitmapExists(int number) {
+    return KindOf(number) != Kind::None;
+}
 
 QSize BitmapSize(int n) {
     switch (KindOf(n)) {
-    case Kind::Card: return {125, 175};
-    case Kind::Button: return {77, 21};
-    case Kind::Theme: return ThemeSize(n % 10 - 1);
-    case Kind::Level: return n % 2 ? QSize(73, 117) : QSize(36, 36);
-    case Kind::Character: return {161, 125};
-    case Kind::Title: return {325, 125};
+    case Kind::Card:
+        return {125, 175};
+    case Kind::Button:
+        return {77, 21};
+    case Kind::Theme:
+        return ThemeSize(n % 10 - 1);
+    case Kind::Level:
+        return n % 2 ? QSize(73, 117) : QSize(36, 36);
+    case Kind::Character:
+        return {161, 125};
+    case Kind::Title:
+        return {325, 125};
     case Kind::Credits:
         if (n <= 407) return {37, 37};
         if (n == 501) return {57, 161};
         if (n == 502) return {148, 37};
         return {400, 247};
-    case Kind::None: break;
+    case Kind::None:
+        break;
     }
     return {};
 }
@@ -119,8 +146,10 @@ QImage RenderIcon(int number, int pixels) {
     // Drawn on a 32-unit grid; a scale (not a device pixel ratio, which Qt
     // never takes below 1) fits it to any size, 16 px included.
     p.scale(pixels / 32.0, pixels / 32.0);
-    if (number == 102) PaintHandCursor(p);
-    else PaintProgramIcon(p);
+    if (number == 102)
+        PaintHandCursor(p);
+    else
+        PaintProgramIcon(p);
     p.end();
     return image;
 }
@@ -154,25 +183,33 @@ QString BitmapDescription(int n) {
     }
     case Kind::Theme:
         switch (n % 10) {
-        case 1: return QStringLiteral("table");
-        case 2: return QStringLiteral("winning row bar");
-        case 3: return QStringLiteral("card back");
-        case 4: return QStringLiteral("HOLD marker, lit");
-        default: return QStringLiteral("HOLD marker, dark");
+        case 1:
+            return QStringLiteral("table");
+        case 2:
+            return QStringLiteral("winning row bar");
+        case 3:
+            return QStringLiteral("card back");
+        case 4:
+            return QStringLiteral("HOLD marker, lit");
+        default:
+            return QStringLiteral("HOLD marker, dark");
         }
     case Kind::Level:
         return QStringLiteral("credit level %1%2")
             .arg((n - 201) / 2 + 1)
             .arg(n % 2 ? QStringLiteral(", current") : QStringLiteral(" reached"));
-    case Kind::Character: return QStringLiteral("dealer, %1").arg(kMoods[n - 301]);
+    case Kind::Character:
+        return QStringLiteral("dealer, %1").arg(kMoods[n - 301]);
     case Kind::Title:
-        return n == 401 ? QStringLiteral("Quintalor title") : QStringLiteral("Quintalor jackpot title");
+        return n == 401 ? QStringLiteral("Quintalor title")
+                        : QStringLiteral("Quintalor jackpot title");
     case Kind::Credits:
         if (n <= 407) return QStringLiteral("portrait %1").arg(n - 402);
         if (n == 501) return QStringLiteral("side picture");
         if (n == 502) return QStringLiteral("Quintalor logo");
         return QStringLiteral("Quintalor splash picture");
-    case Kind::None: break;
+    case Kind::None:
+        break;
     }
     return {};
 }

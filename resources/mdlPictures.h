@@ -13,7 +13,7 @@
 // 131..135, levels 201..212, characters 301..306, titles 401/402, credits
 // portraits 403..407, side picture 501, logo 502, splash 503.
 bool BitmapExists(int number);
-QSize BitmapSize(int number);  // in layout pixels; empty when it does not exist
+QSize BitmapSize(int number); // in layout pixels; empty when it does not exist
 // dpr 0: the primary screen's device pixel ratio. A null pixmap when it does not exist.
 QPixmap LoadBitmap(int number, qreal dpr = 0);
 

@@ -8,7 +8,7 @@
 #include <optional>
 
 class Currency {
-public:
+  public:
     static constexpr int64_t Scale = 10000;
 
     constexpr Currency() = default;
@@ -41,7 +41,7 @@ public:
     // trailing zeros: 50 -> "50", 12.5 -> "12.5", -0.25 -> "-0.25".
     QString ToPlainText() const;
 
-private:
+  private:
     constexpr explicit Currency(int64_t raw) : m_raw(raw) {}
     int64_t m_raw = 0;
 };

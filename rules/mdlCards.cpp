@@ -9,7 +9,9 @@ uint64_t SplitMix64(uint64_t& x) {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
 }
-uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+uint64_t Rotl(uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 } // namespace
 
 Card DescribeCard(int n) {
@@ -30,14 +32,16 @@ Card DescribeCard(int n) {
 
 RandomSource::RandomSource() {
     uint64_t x = 0x5175696E74616C6Full;
-    for (auto& s : m_state) s = SplitMix64(x);
+    for (auto& s : m_state)
+        s = SplitMix64(x);
 }
 
 void RandomSource::Reseed(uint32_t seed) {
     // Fold the seed into the running state and stir once: the state never
     // goes back to a function of the seed alone.
     uint64_t x = seed ^ (static_cast<uint64_t>(seed) << 32) ^ 0xA0761D6478BD642Full;
-    for (auto& s : m_state) s ^= SplitMix64(x);
+    for (auto& s : m_state)
+        s ^= SplitMix64(x);
     if ((m_state[0] | m_state[1] | m_state[2] | m_state[3]) == 0) m_state[0] = 1;
     NextBits();
 }
@@ -77,7 +81,8 @@ uint32_t ClockSeed(const QDateTime& t) {
 }
 
 void ResetDeck() {
-    for (Card& c : Deck) c.Dealt = 0;
+    for (Card& c : Deck)
+        c.Dealt = 0;
 }
 
 int16_t DrawCard() {

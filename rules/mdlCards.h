@@ -25,22 +25,24 @@ Card DescribeCard(int n);
 // The process-wide uniform source in [0, 1). Reseeding mixes the seed into
 // the running state, so the same seed twice still gives two different draws.
 class RandomSource {
-public:
+  public:
     RandomSource();
     void Reseed(uint32_t seed);
-    double Next();  // uniform in [0, 1)
+    double Next(); // uniform in [0, 1)
     uint64_t NextBits();
 
     // Tests lay out a known deck: while scripted values remain, Next returns
     // them in order (reseeding still stirs the state underneath).
     std::deque<double> scripted;
 
-private:
-    std::array<uint64_t, 4> m_state;  // xoshiro256**
+  private:
+    std::array<uint64_t, 4> m_state; // xoshiro256**
 };
 
 // The scripted value that makes DrawCard pick card number n.
-inline double ValueForCard(int n) { return (n - 0.5) / 52.0; }
+inline double ValueForCard(int n) {
+    return (n - 0.5) / 52.0;
+}
 
 RandomSource& Rng();
 

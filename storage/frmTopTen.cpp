@@ -28,7 +28,6 @@ constexpr int FormHeight = ButtonTop + ButtonHeight + 10;
 const QColor TitleGrey(128, 128, 128);
 const QColor LightYellow(255, 255, 192);
 
-
 QLabel* RowLabel(QWidget* parent, int left, int width, int row, Qt::Alignment align) {
     auto* label = new QLabel(parent);
     label->setGeometry(left, FirstRowTop + row * RowHeight, width, RowHeight);

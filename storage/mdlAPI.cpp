@@ -4,12 +4,12 @@
 #include "storage/AnsiCodePage.h"
 #include "storage/ProfileFile.h"
 
-#include <fcntl.h>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
 #include <cstdio>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {

@@ -18,7 +18,7 @@ void WriteGameFile(const QString& path, Currency credit);
 
 struct SavedGameCheck {
     enum Status { Valid, Corrupted, Unusable } status = Corrupted;
-    Currency credit;  // when Valid
+    Currency credit; // when Valid
 };
 // Reads and checks a saved game. Corrupted: the signature does not match.
 // Unusable: the check overflowed or the credit does not fit a currency value.

@@ -18,7 +18,8 @@ bool clsSingleInstance::Acquire(const QString& lockPath) {
     if (m_lock->error() == QLockFile::LockFailedError) {
         qint64 pid = 0;
         QString host, app;
-        if (m_lock->getLockInfo(&pid, &host, &app) && pid > 0 && !QDir(QStringLiteral("/proc")).exists(QString::number(pid))) {
+        if (m_lock->getLockInfo(&pid, &host, &app) && pid > 0 &&
+            !QDir(QStringLiteral("/proc")).exists(QString::number(pid))) {
             if (m_lock->removeStaleLockFile() && m_lock->tryLock(0)) return true;
         }
     }

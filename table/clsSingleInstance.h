@@ -8,12 +8,12 @@
 #include <memory>
 
 class clsSingleInstance {
-public:
+  public:
     // The lock file of the game in the user's runtime folder.
     static QString DefaultLockPath();
     // True when this process now holds the lock at lockPath.
     bool Acquire(const QString& lockPath);
 
-private:
+  private:
     std::unique_ptr<QLockFile> m_lock;
 };

@@ -87,7 +87,7 @@ void frmVideoPoker::CreateControls() {
 
     const QFont menu = WindowFont(SmallText, true, true);
     const int menuTops[8] = {32, 48, 64, 88, 112, 128, 144, 168};
-    clsLinkLabel** menuLabels[8] = {&lblNew, &lblOpen, &lblSave, &lblOptions,
+    clsLinkLabel** menuLabels[8] = {&lblNew,  &lblOpen,   &lblSave,  &lblOptions,
                                     &lblHelp, &lblScores, &lblAbout, &lblQuit};
     for (int i = 0; i < 8; ++i) {
         auto* l = new clsLinkLabel(this);
@@ -146,12 +146,13 @@ void frmVideoPoker::InitForm() {
     imgShowHand->SetPicture(HighlightPicture);
     imgShowHand->hide();
     const QCursor hand = HandCursor();
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             imgBet, imgDeal, imgRaise, imgTake, imgHigh, imgLow, lblNew, lblOpen, lblSave,
-             lblOptions, lblHelp, lblScores, lblAbout, lblQuit, lblMinimizeWindows,
-             lblCloseWindows})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{imgBet, imgDeal, imgRaise, imgTake, imgHigh, imgLow,
+                                         lblNew, lblOpen, lblSave, lblOptions, lblHelp, lblScores,
+                                         lblAbout, lblQuit, lblMinimizeWindows, lblCloseWindows})
         w->setCursor(hand);
-    for (clsPicture* card : imgCard) card->setCursor(hand);
+    for (clsPicture* card : imgCard)
+        card->setCursor(hand);
     SetGameMode(ModeInsertCoin);
 }
 
@@ -163,9 +164,13 @@ void frmVideoPoker::paintEvent(QPaintEvent*) {
         p.fillRect(rect(), QColor(0, 80, 40));
 }
 
-void frmVideoPoker::SetInfo(const QString& text) { lblInfo->setText(text); }
+void frmVideoPoker::SetInfo(const QString& text) {
+    lblInfo->setText(text);
+}
 
-void frmVideoPoker::SetForeColor(QLabel* label, const QColor& color) { SetColours(label, color); }
+void frmVideoPoker::SetForeColor(QLabel* label, const QColor& color) {
+    SetColours(label, color);
+}
 
 void frmVideoPoker::ResetPayTableColors() {
     for (int r = 0; r < 8; ++r) {

@@ -35,7 +35,7 @@ Currency BuyInCredit(const QString& answer);
 
 class frmVideoPoker : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit frmVideoPoker(QWidget* parent = nullptr);
     ~frmVideoPoker() override;
 
@@ -97,9 +97,8 @@ public:
     std::array<clsPicture*, 6> imgLevel{};
     clsPicture* imgCharacter = nullptr;
     clsPicture* imgCurrentLevel = nullptr;
-    clsLinkLabel *lblNew = nullptr, *lblOpen = nullptr, *lblSave = nullptr,
-                 *lblOptions = nullptr, *lblHelp = nullptr, *lblScores = nullptr,
-                 *lblAbout = nullptr, *lblQuit = nullptr;
+    clsLinkLabel *lblNew = nullptr, *lblOpen = nullptr, *lblSave = nullptr, *lblOptions = nullptr,
+                 *lblHelp = nullptr, *lblScores = nullptr, *lblAbout = nullptr, *lblQuit = nullptr;
     QLabel* lblInfo = nullptr;
     std::array<clsPicture*, 5> imgCard{};
     std::array<clsPicture*, 5> imgHold{};
@@ -111,7 +110,7 @@ public:
     // True while a close request waits for the running action to end.
     bool ClosePending = false;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
@@ -119,7 +118,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override;
     void closeEvent(QCloseEvent*) override;
 
-private:
+  private:
     friend class BusyScope;
     void CreateControls();
     void SetInfo(const QString& text);
@@ -145,13 +144,13 @@ private:
 // Sets the table's Busy flag for its life; a close request that came in
 // meanwhile runs when the outermost scope ends.
 class BusyScope {
-public:
+  public:
     explicit BusyScope(frmVideoPoker& table);
     ~BusyScope();
     BusyScope(const BusyScope&) = delete;
     BusyScope& operator=(const BusyScope&) = delete;
 
-private:
+  private:
     frmVideoPoker& m_table;
     bool m_outer;
 };

@@ -16,10 +16,12 @@ namespace {
 struct Level {
     Currency threshold;
     int smallPicture, largePicture;
-    Currency upTo;  // the last whole credit of the level's range; 0 for the top level
+    Currency upTo; // the last whole credit of the level's range; 0 for the top level
 };
 
-constexpr Currency Units(int64_t n) { return Currency::FromUnits(n); }
+constexpr Currency Units(int64_t n) {
+    return Currency::FromUnits(n);
+}
 
 const std::array<Level, 6> Levels = {{
     {Units(201), 202, 201, Units(500)},
@@ -106,8 +108,8 @@ void frmVideoPoker::ShowHandCaptions() {
     lblScores->setText(Txt("MENU", "Scores"));
     lblAbout->setText(Txt("MENU", "About"));
     lblQuit->setText(Txt("MENU", "Quit"));
-    static const char* const rows[8] = {"Quintalor", "Straight Flush", "Four of a Kind",
-                                        "Full House", "Flush", "Straight",
+    static const char* const rows[8] = {"Quintalor",       "Straight Flush", "Four of a Kind",
+                                        "Full House",      "Flush",          "Straight",
                                         "Three of a Kind", "Two Pair"};
     for (int r = 0; r < 8; ++r) {
         lblValidHand[r]->setText(Txt("SCORE TABLE", rows[r]));
@@ -128,8 +130,8 @@ void frmVideoPoker::ShowCreditLevel() {
         return;
     }
     for (const Level& level : Levels) {
-        const bool inRange = Credit >= level.threshold &&
-                             (level.upTo.IsZero() || Credit <= level.upTo);
+        const bool inRange =
+            Credit >= level.threshold && (level.upTo.IsZero() || Credit <= level.upTo);
         if (!inRange) continue;
         if (ShownLevelThreshold == level.threshold && imgCurrentLevel->Picture() != 0) return;
         imgCurrentLevel->SetPicture(level.largePicture);

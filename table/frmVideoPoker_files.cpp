@@ -22,7 +22,9 @@ namespace {
 const QString GameFilter = QStringLiteral("Quintalor Game (*.qtg)");
 } // namespace
 
-void frmVideoPoker::SaveGameFile(const QString& path) { WriteGameFile(path, Credit); }
+void frmVideoPoker::SaveGameFile(const QString& path) {
+    WriteGameFile(path, Credit);
+}
 
 void frmVideoPoker::LoadGameFile(const QString& path) {
     const SavedGameCheck check = ReadGameFile(path);
@@ -71,9 +73,9 @@ void frmVideoPoker::RunSaveCommand() {
         QString path = *chosen;
         if (path.right(4).toLower() != QStringLiteral(".qtg")) path += QStringLiteral(".qtg");
         if (QFileInfo::exists(path)) {
-            const MsgAnswer answer = Platform::Current().MessageBox(
-                this, Txt("DIALOGS", "Overwrite"), AppTitle, MsgIcon::Warning,
-                MsgButtons::YesNoCancel);
+            const MsgAnswer answer =
+                Platform::Current().MessageBox(this, Txt("DIALOGS", "Overwrite"), AppTitle,
+                                               MsgIcon::Warning, MsgButtons::YesNoCancel);
             if (answer == MsgAnswer::Cancel) return;
             if (answer == MsgAnswer::No) continue;
         }

@@ -32,7 +32,7 @@ void frmVideoPoker::imgLow_MouseDown(int) {
 
 void frmVideoPoker::ResolveGamble(int16_t guess) {
     if (RaiseCount == 1) RaiseCount = 2;
-    if (RaiseCount < 2 || RaiseCount > 5) return;  // no gamble card to decide
+    if (RaiseCount < 2 || RaiseCount > 5) return; // no gamble card to decide
     DealCards(RaiseCount, RaiseCount);
     const Card& newCard = Hand[RaiseCount - 1];
     const Card& previous = Hand[RaiseCount - 2];
@@ -104,7 +104,8 @@ void frmVideoPoker::TakeWinnings(bool animate) {
     while (!HandWin.IsZero()) {
         if (c == 4) c = 0;
         ++c;
-        for (QLabel* l : labels) SetForeColor(l, colors[c - 1]);
+        for (QLabel* l : labels)
+            SetForeColor(l, colors[c - 1]);
         // A win is whole units in play; a fraction left over moves in one step.
         const Currency step = HandWin >= one ? one : HandWin;
         HandWin -= step;
@@ -114,5 +115,6 @@ void frmVideoPoker::TakeWinnings(bool animate) {
         os.DoEvents();
         os.Pause(50);
     }
-    for (QLabel* l : labels) SetForeColor(l, colors[3]);
+    for (QLabel* l : labels)
+        SetForeColor(l, colors[3]);
 }

@@ -18,9 +18,9 @@ using platform::MsgIcon;
 using platform::Platform;
 
 namespace {
-const char* const CategoryKeys[9] = {"",           "Two Pair",       "Three of a Kind",
-                                     "Straight",   "Flush",          "Full House",
-                                     "Four of a Kind", "Straight Flush", "Quintalor"};
+const char* const CategoryKeys[9] = {"",         "Two Pair",   "Three of a Kind", "Straight",
+                                     "Flush",    "Full House", "Four of a Kind",  "Straight Flush",
+                                     "Quintalor"};
 } // namespace
 
 BusyScope::BusyScope(frmVideoPoker& table) : m_table(table), m_outer(!table.Busy) {
@@ -104,7 +104,8 @@ void frmVideoPoker::imgCard_MouseDown(int index, int button) {
     if (button == 1) {
         Held[index] = Held[index] == 1 ? 0 : 1;
     } else if (button == 2) {
-        for (int p = 0; p < 5; ++p) Held[p] = Held[p] == 1 ? 0 : 1;
+        for (int p = 0; p < 5; ++p)
+            Held[p] = Held[p] == 1 ? 0 : 1;
     } else {
         return;
     }
@@ -118,9 +119,9 @@ void frmVideoPoker::ScoreHand() {
     const QString name = c != HandNone ? Txt("SCORE TABLE", CategoryKeys[c]) : QString();
     QString text;
     if (GameMode == ModeHold) {
-        text = c == HandNone ? Txt("MESSAGES", "Hold Cards")
-                             : Txt("MESSAGES", "Current Hand") + QLatin1Char(' ') + name +
-                                   QLatin1Char('!');
+        text = c == HandNone
+                   ? Txt("MESSAGES", "Hold Cards")
+                   : Txt("MESSAGES", "Current Hand") + QLatin1Char(' ') + name + QLatin1Char('!');
         imgCharacter->SetPicture(HandWin.IsZero() ? 301 : 302);
     } else if (GameMode == ModeDraw) {
         if (c == HandNone && Credit.IsZero()) {

@@ -61,7 +61,8 @@ void frmVideoPoker::SetGameMode(int16_t mode) {
         ShowHoldMarkers(true);
         UpdatePayouts();
         UpdateCreditLabels();
-        for (clsPicture* level : imgLevel) level->Clear();
+        for (clsPicture* level : imgLevel)
+            level->Clear();
         imgCurrentLevel->Clear();
         imgCharacter->Clear();
         imgShowHand->hide();
@@ -112,7 +113,7 @@ void frmVideoPoker::SetGameMode(int16_t mode) {
             ShowHoldMarkers(true);
             platform::Platform::Current().Pause(50);
             ShowCardBacks(1, 2);
-            DealCards(1, 1);  // GameMode is still 6: the quick pacing
+            DealCards(1, 1); // GameMode is still 6: the quick pacing
         } else {
             ShowCardBacks(RaiseCount, RaiseCount);
         }
@@ -129,10 +130,17 @@ void frmVideoPoker::RefreshControls() {
         const ModeControls& m = ModeTable[GameMode];
         auto apply = [](QWidget* w, On on) {
             switch (on) {
-            case On::Off: w->setEnabled(false); break;
-            case On::On: w->setEnabled(true); break;
-            case On::WhileRaiseLeft: w->setEnabled(RaiseAllowed()); break;
-            case On::Unchanged: break;
+            case On::Off:
+                w->setEnabled(false);
+                break;
+            case On::On:
+                w->setEnabled(true);
+                break;
+            case On::WhileRaiseLeft:
+                w->setEnabled(RaiseAllowed());
+                break;
+            case On::Unchanged:
+                break;
             }
         };
         apply(lblSave, m.save);

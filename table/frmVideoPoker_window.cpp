@@ -26,28 +26,21 @@ enum class KeyAction { Deal, Quit, Bet, New, Raise, Take, Card, High, Low };
 
 struct KeyBinding {
     int key;
-    bool keypadOnly;  // the key counts only from the numeric keypad
+    bool keypadOnly; // the key counts only from the numeric keypad
     KeyAction action;
-    int card;         // for KeyAction::Card: the position index 0..4
+    int card; // for KeyAction::Card: the position index 0..4
 };
 
 // The key map. The keypad digits arrive as digits only with NumLock on; the
 // digits of the main keyboard lack the keypad flag and do nothing.
 constexpr KeyBinding KeyMap[] = {
-    {Qt::Key_Return, false, KeyAction::Deal, 0},
-    {Qt::Key_Enter, false, KeyAction::Deal, 0},
-    {Qt::Key_Escape, false, KeyAction::Quit, 0},
-    {Qt::Key_Insert, false, KeyAction::Bet, 0},
-    {Qt::Key_N, false, KeyAction::New, 0},
-    {Qt::Key_R, false, KeyAction::Raise, 0},
-    {Qt::Key_T, false, KeyAction::Take, 0},
-    {Qt::Key_1, true, KeyAction::Card, 0},
-    {Qt::Key_2, true, KeyAction::Card, 1},
-    {Qt::Key_3, true, KeyAction::Card, 2},
-    {Qt::Key_4, true, KeyAction::Card, 3},
-    {Qt::Key_5, true, KeyAction::Card, 4},
-    {Qt::Key_Plus, true, KeyAction::High, 0},
-    {Qt::Key_Minus, true, KeyAction::Low, 0},
+    {Qt::Key_Return, false, KeyAction::Deal, 0}, {Qt::Key_Enter, false, KeyAction::Deal, 0},
+    {Qt::Key_Escape, false, KeyAction::Quit, 0}, {Qt::Key_Insert, false, KeyAction::Bet, 0},
+    {Qt::Key_N, false, KeyAction::New, 0},       {Qt::Key_R, false, KeyAction::Raise, 0},
+    {Qt::Key_T, false, KeyAction::Take, 0},      {Qt::Key_1, true, KeyAction::Card, 0},
+    {Qt::Key_2, true, KeyAction::Card, 1},       {Qt::Key_3, true, KeyAction::Card, 2},
+    {Qt::Key_4, true, KeyAction::Card, 3},       {Qt::Key_5, true, KeyAction::Card, 4},
+    {Qt::Key_Plus, true, KeyAction::High, 0},    {Qt::Key_Minus, true, KeyAction::Low, 0},
 };
 
 } // namespace
@@ -64,15 +57,33 @@ bool frmVideoPoker::KeyDown(int key, Qt::KeyboardModifiers modifiers) {
     const int button =
         (modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) ? 2 : 1;
     switch (binding->action) {
-    case KeyAction::Deal: imgDeal_MouseDown(button); break;
-    case KeyAction::Quit: lblQuit_Click(); break;
-    case KeyAction::Bet: imgBet_MouseDown(button); break;
-    case KeyAction::New: lblNew_Click(); break;
-    case KeyAction::Raise: imgRaise_MouseDown(button); break;
-    case KeyAction::Take: imgTake_MouseDown(button); break;
-    case KeyAction::Card: imgCard_MouseDown(binding->card, button); break;
-    case KeyAction::High: imgHigh_MouseDown(button); break;
-    case KeyAction::Low: imgLow_MouseDown(button); break;
+    case KeyAction::Deal:
+        imgDeal_MouseDown(button);
+        break;
+    case KeyAction::Quit:
+        lblQuit_Click();
+        break;
+    case KeyAction::Bet:
+        imgBet_MouseDown(button);
+        break;
+    case KeyAction::New:
+        lblNew_Click();
+        break;
+    case KeyAction::Raise:
+        imgRaise_MouseDown(button);
+        break;
+    case KeyAction::Take:
+        imgTake_MouseDown(button);
+        break;
+    case KeyAction::Card:
+        imgCard_MouseDown(binding->card, button);
+        break;
+    case KeyAction::High:
+        imgHigh_MouseDown(button);
+        break;
+    case KeyAction::Low:
+        imgLow_MouseDown(button);
+        break;
     }
     return true;
 }
@@ -99,9 +110,13 @@ void frmVideoPoker::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton) m_dragging = false;
 }
 
-void frmVideoPoker::lblMinimizeWindows_Click() { showMinimized(); }
+void frmVideoPoker::lblMinimizeWindows_Click() {
+    showMinimized();
+}
 
-void frmVideoPoker::lblQuit_Click() { close(); }
+void frmVideoPoker::lblQuit_Click() {
+    close();
+}
 
 void frmVideoPoker::closeEvent(QCloseEvent* e) {
     if (m_closeConfirmed) {
@@ -135,7 +150,8 @@ void frmVideoPoker::BusyEnded() {
     if (!ClosePending) return;
     ClosePending = false;
     // Asked once the handler has fully returned, outside any pause.
-    QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { close(); }, Qt::QueuedConnection);
 }
 
 void frmVideoPoker::lblScores_Click() {
@@ -160,4 +176,6 @@ void frmVideoPoker::lblAbout_Click() {
     ShowAboutBox(this);
 }
 
-void frmVideoPoker::lblHelp_Click() { ShowHelp(this); }
+void frmVideoPoker::lblHelp_Click() {
+    ShowHelp(this);
+}

@@ -56,7 +56,7 @@ int Main(int argc, char** argv) {
     os.Pause(1500);
 
     frmVideoPoker table;
-    table.InitForm();  // the window's load
+    table.InitForm(); // the window's load
     table.InitForm();
     if (QScreen* screen = QGuiApplication::primaryScreen())
         table.move(screen->availableGeometry().center() - table.rect().center());
@@ -73,6 +73,6 @@ int Main(int argc, char** argv) {
     Timestamp(clock, "start-up done");
 
     if (qEnvironmentVariableIntValue("QUINTALOR_EXIT_AFTER_START"))
-        QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });  // no close question
+        QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); }); // no close question
     return app.exec();
 }

@@ -38,7 +38,8 @@ QImage Sheet(const QList<int>& numbers, int columns, const QColor& background) {
         p.drawImage(at, RenderBitmap(numbers[i], 1));
         p.setPen(Qt::white);
         p.drawText(QRect(at.x(), at.y() + BitmapSize(numbers[i]).height(), cellW, 14),
-                   Qt::AlignLeft, QString::number(numbers[i]) + ' ' + BitmapDescription(numbers[i]));
+                   Qt::AlignLeft,
+                   QString::number(numbers[i]) + ' ' + BitmapDescription(numbers[i]));
     }
     return sheet;
 }
@@ -53,8 +54,8 @@ QImage TableMockup(int base) {
     bold.setPixelSize(11);
     bold.setBold(true);
     p.setFont(bold);
-    const char* rows[] = {"Quintalor", "Straight Flush", "Four of a Kind", "Full House",
-                          "Flush", "Straight", "Three of a Kind", "Two Pair"};
+    const char* rows[] = {"Quintalor", "Straight Flush", "Four of a Kind",  "Full House",
+                          "Flush",     "Straight",       "Three of a Kind", "Two Pair"};
     const int pays[] = {500, 50, 25, 9, 6, 4, 3, 2};
     p.setPen(Qt::black);
     for (int r = 0; r < 8; ++r) {
@@ -76,7 +77,8 @@ QImage TableMockup(int base) {
     bold.setPixelSize(11);
     p.setFont(bold);
     p.drawText(QRect(260, 188, 321, 13), Qt::AlignCenter, "Hold cards and press DEAL");
-    for (int k = 0; k < 3; ++k) put(202 + 2 * k, QRect(260 + 40 * (k % 2), 60 + 40 * (k / 2), 37, 37));
+    for (int k = 0; k < 3; ++k)
+        put(202 + 2 * k, QRect(260 + 40 * (k % 2), 60 + 40 * (k / 2), 37, 37));
     put(205, QRect(504, 60, 73, 117));
     put(303, QRect(340, 56, 161, 125));
     const int cards[] = {40, base + 2, 13, 38, 53};
@@ -86,26 +88,32 @@ QImage TableMockup(int base) {
     }
     const int buttons[] = {89, 91, 85, 87, 80, 82};
     const int xs[] = {12, 100, 248, 336, 484, 572};
-    for (int i = 0; i < 6; ++i) put(buttons[i], QRect(xs[i], 444, 77, 21));
+    for (int i = 0; i < 6; ++i)
+        put(buttons[i], QRect(xs[i], 444, 77, 21));
     return image;
 }
 
 int WriteSheets(const QString& folder) {
     QDir().mkpath(folder);
     QList<int> cards;
-    for (int n = 1; n <= 54; ++n) cards << n;
+    for (int n = 1; n <= 54; ++n)
+        cards << n;
     Sheet(cards, 9, QColor(20, 80, 40)).save(folder + "/sheet-cards.png");
     QList<int> misc;
-    for (int n = 80; n <= 95; ++n) misc << n;
+    for (int n = 80; n <= 95; ++n)
+        misc << n;
     Sheet(misc, 8, QColor(40, 40, 40)).save(folder + "/sheet-buttons.png");
     QList<int> themeParts;
     for (int base : {101, 111, 121, 131})
-        for (int k = 1; k <= 4; ++k) themeParts << base + k;
+        for (int k = 1; k <= 4; ++k)
+            themeParts << base + k;
     Sheet(themeParts, 4, QColor(60, 60, 60)).save(folder + "/sheet-theme-parts.png");
     QList<int> levels;
-    for (int n = 201; n <= 212; ++n) levels << n;
+    for (int n = 201; n <= 212; ++n)
+        levels << n;
     Sheet(levels, 12, QColor(30, 30, 30)).save(folder + "/sheet-levels.png");
-    Sheet({301, 302, 303, 304, 305, 306}, 3, QColor(20, 20, 20)).save(folder + "/sheet-characters.png");
+    Sheet({301, 302, 303, 304, 305, 306}, 3, QColor(20, 20, 20))
+        .save(folder + "/sheet-characters.png");
     Sheet({401, 402, 502, 501, 403, 404, 405, 406, 407}, 3, QColor(20, 20, 20))
         .save(folder + "/sheet-titles.png");
     RenderBitmap(503, 1).save(folder + "/splash.png");

@@ -48,7 +48,9 @@ struct BandPass {
     }
 };
 
-Samples Silence(double ms) { return Samples(size_t(ms * kRate / 1000), 0.0); }
+Samples Silence(double ms) {
+    return Samples(size_t(ms * kRate / 1000), 0.0);
+}
 
 // A decaying ring of a few partials at sample offset start.
 void AddRing(Samples& s, double startMs, double freq, double decayMs, double gain,
@@ -125,11 +127,16 @@ Samples Click(Noise& noise) {
 
 Samples SoundOf(int number, Noise& noise) {
     switch (number) {
-    case 0: return Chips(noise);
-    case 8: return CoinTick(noise);
-    case 9: return Shuffle(noise);
-    case 10: return Click(noise);
-    default: return CardFlick(noise, number);
+    case 0:
+        return Chips(noise);
+    case 8:
+        return CoinTick(noise);
+    case 9:
+        return Shuffle(noise);
+    case 10:
+        return Click(noise);
+    default:
+        return CardFlick(noise, number);
     }
 }
 
@@ -144,7 +151,8 @@ void Put32(std::FILE* f, uint32_t v) {
 
 bool WriteWave(const std::string& path, Samples s) {
     double peak = 1e-9;
-    for (double v : s) peak = std::max(peak, std::abs(v));
+    for (double v : s)
+        peak = std::max(peak, std::abs(v));
     // Short fades keep the ends free of clicks.
     const size_t fade = std::min<size_t>(s.size() / 4, kRate / 500);
     for (size_t i = 0; i < fade; ++i) {
@@ -166,7 +174,8 @@ bool WriteWave(const std::string& path, Samples s) {
     Put16(f, 16);
     std::fwrite("data", 1, 4, f);
     Put32(f, bytes);
-    for (double v : s) Put16(f, uint16_t(int16_t(std::lround(v / peak * 0.7 * 32767))));
+    for (double v : s)
+        Put16(f, uint16_t(int16_t(std::lround(v / peak * 0.7 * 32767))));
     const bool ok = std::fflush(f) == 0 && !std::ferror(f);
     return std::fclose(f) == 0 && ok;
 }

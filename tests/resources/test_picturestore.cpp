@@ -17,7 +17,7 @@ QByteArray Pixels(const QImage& image) {
 
 class TestPictureStore : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void everyNumberHasItsSize_data();
     void everyNumberHasItsSize();
     void unknownNumbersGiveNothing_data();
@@ -75,8 +75,8 @@ void TestPictureStore::everyNumberHasItsSize() {
 
 void TestPictureStore::unknownNumbersGiveNothing_data() {
     QTest::addColumn<int>("number");
-    for (int n : {0, -1, 55, 79, 96, 100, 106, 110, 141, 150, 151, 155, 200, 213, 300, 307, 400,
-                  408, 500, 504, 32767})
+    for (int n : {0,   -1,  55,  79,  96,  100, 106, 110, 141, 150,  151,
+                  155, 200, 213, 300, 307, 400, 408, 500, 504, 32767})
         QTest::newRow(QByteArray::number(n)) << n;
 }
 
@@ -111,23 +111,29 @@ void TestPictureStore::cacheGivesTheSamePixmap() {
 
 void TestPictureStore::cardFacesDifferPairwise() {
     std::set<QByteArray> faces;
-    for (int n = 1; n <= 54; ++n) faces.insert(Pixels(RenderBitmap(n, 1)));
+    for (int n = 1; n <= 54; ++n)
+        faces.insert(Pixels(RenderBitmap(n, 1)));
     QCOMPARE(int(faces.size()), 54);
 }
 
 void TestPictureStore::themesDifferAndStateMatters() {
     for (int part = 0; part < 5; ++part) {
         std::set<QByteArray> seen;
-        for (int base : {101, 111, 121, 131}) seen.insert(Pixels(RenderBitmap(base + part, 1)));
+        for (int base : {101, 111, 121, 131})
+            seen.insert(Pixels(RenderBitmap(base + part, 1)));
         QCOMPARE(int(seen.size()), 4);
     }
     // Enabled and disabled buttons, lit and dark markers, the levels and moods.
     std::set<QByteArray> others;
     int count = 0;
-    for (int n = 80; n <= 95; ++n, ++count) others.insert(Pixels(RenderBitmap(n, 1)));
-    for (int n = 201; n <= 212; ++n, ++count) others.insert(Pixels(RenderBitmap(n, 1)));
-    for (int n = 301; n <= 306; ++n, ++count) others.insert(Pixels(RenderBitmap(n, 1)));
-    for (int n = 401; n <= 407; ++n, ++count) others.insert(Pixels(RenderBitmap(n, 1)));
+    for (int n = 80; n <= 95; ++n, ++count)
+        others.insert(Pixels(RenderBitmap(n, 1)));
+    for (int n = 201; n <= 212; ++n, ++count)
+        others.insert(Pixels(RenderBitmap(n, 1)));
+    for (int n = 301; n <= 306; ++n, ++count)
+        others.insert(Pixels(RenderBitmap(n, 1)));
+    for (int n = 401; n <= 407; ++n, ++count)
+        others.insert(Pixels(RenderBitmap(n, 1)));
     for (int base : {101, 111, 121, 131}) {
         others.insert(Pixels(RenderBitmap(base + 3, 1)));
         others.insert(Pixels(RenderBitmap(base + 4, 1)));

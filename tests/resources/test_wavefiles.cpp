@@ -8,12 +8,12 @@
 // The files the build synthesised beside the program.
 class TestWaveFiles : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void reachableNumbersHaveValidWaves_data();
     void reachableNumbersHaveValidWaves();
     void everySoundDiffers();
 
-private:
+  private:
     static QString PathOf(int n) {
         return QStringLiteral(QUINTALOR_PROGRAM_DIR "/SOUND/BET/%1.WAV")
             .arg(n, 2, 10, QLatin1Char('0'));
@@ -23,7 +23,8 @@ private:
 void TestWaveFiles::reachableNumbersHaveValidWaves_data() {
     QTest::addColumn<int>("number");
     // 0..10 are reached in play; 11..20 stand by for unusual call orders.
-    for (int n = 0; n <= 20; ++n) QTest::newRow(qPrintable(PathOf(n).right(6))) << n;
+    for (int n = 0; n <= 20; ++n)
+        QTest::newRow(qPrintable(PathOf(n).right(6))) << n;
 }
 
 void TestWaveFiles::reachableNumbersHaveValidWaves() {
@@ -50,7 +51,8 @@ void TestWaveFiles::reachableNumbersHaveValidWaves() {
     int peak = 0;
     const auto* s = reinterpret_cast<const qint16*>(d.constData() + 44);
     const int count = int(bytes / 2);
-    for (int i = 0; i < count; ++i) peak = qMax(peak, qAbs(int(qFromLittleEndian(s[i]))));
+    for (int i = 0; i < count; ++i)
+        peak = qMax(peak, qAbs(int(qFromLittleEndian(s[i]))));
     QVERIFY(peak > 8000);
     QVERIFY(peak < 32767);
     QVERIFY(qAbs(int(qFromLittleEndian(s[0]))) < 200);

@@ -21,7 +21,8 @@ TableFixture::~TableFixture() {
 }
 
 void TableFixture::Deck(std::initializer_list<int> cards) {
-    for (int n : cards) Rng().scripted.push_back(ValueForCard(n));
+    for (int n : cards)
+        Rng().scripted.push_back(ValueForCard(n));
 }
 
 void TableFixture::StartHand() {
@@ -33,7 +34,8 @@ void TableFixture::PlayHand(std::initializer_list<int> dealt, std::initializer_l
                             std::initializer_list<int> replacements) {
     Deck(dealt);
     table->imgDeal_MouseDown(1);
-    for (int p : hold) table->imgCard_MouseDown(p - 1, 1);
+    for (int p : hold)
+        table->imgCard_MouseDown(p - 1, 1);
     Deck(replacements);
     table->imgDeal_MouseDown(1);
 }

@@ -42,7 +42,15 @@ struct TableFixture {
 };
 
 // Card numbers by rank (1 ace .. 13 king) and suit.
-inline int Hearts(int rank) { return rank; }
-inline int Diamonds(int rank) { return 13 + rank; }
-inline int Clubs(int rank) { return 26 + rank; }
-inline int Spades(int rank) { return 39 + rank; }
+inline int Hearts(int rank) {
+    return rank;
+}
+inline int Diamonds(int rank) {
+    return 13 + rank;
+}
+inline int Clubs(int rank) {
+    return 26 + rank;
+}
+inline int Spades(int rank) {
+    return 39 + rank;
+}

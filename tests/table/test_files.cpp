@@ -11,7 +11,7 @@ using platform::MsgButtons;
 
 class FilesTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void saveAndOpenAgain();
     void extensionRule_data();
     void extensionRule();
@@ -28,17 +28,18 @@ static QByteArray Bytes(const QString& path) {
 
 void FilesTest::saveAndOpenAgain() {
     TableFixture f;
-    f.table->lblNew_Click();  // credit 50
+    f.table->lblNew_Click(); // credit 50
     const QString path = f.folder.filePath(QStringLiteral("game"));
     f.os->fileAnswers = {path};
     f.table->lblSave_Click();
     QCOMPARE(f.os->fileDialogs.size(), size_t(1));
     QCOMPARE(f.os->fileDialogs[0].filter, QStringLiteral("Quintalor Game (*.qtg)"));
     const QString saved = path + QStringLiteral(".qtg");
-    QCOMPARE(ReadIniString(QStringLiteral("QUINTALOR"), QStringLiteral("437265646974"), QString(), saved),
+    QCOMPARE(ReadIniString(QStringLiteral("QUINTALOR"), QStringLiteral("437265646974"), QString(),
+                           saved),
              QStringLiteral("3530"));
 
-    f.table->InitForm();  // no game: credit 0
+    f.table->InitForm(); // no game: credit 0
     f.os->ClearRecords();
     f.os->fileAnswers = {saved};
     f.table->lblOpen_Click();
@@ -62,9 +63,12 @@ void FilesTest::saveAndOpenAgain() {
 void FilesTest::extensionRule_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("written");
-    QTest::newRow("no extension") << "game" << "game.qtg";
-    QTest::newRow("upper case") << "GAME.QTG" << "GAME.QTG";
-    QTest::newRow("another extension") << "game.txt" << "game.txt.qtg";
+    QTest::newRow("no extension") << "game"
+                                  << "game.qtg";
+    QTest::newRow("upper case") << "GAME.QTG"
+                                << "GAME.QTG";
+    QTest::newRow("another extension") << "game.txt"
+                                       << "game.txt.qtg";
 }
 
 void FilesTest::extensionRule() {
@@ -108,7 +112,8 @@ void FilesTest::tamperedFileIsRefused() {
     f.os->fileAnswers = {path};
     f.table->lblSave_Click();
     // 3530 is 50; 3930 would be 90.
-    WriteIniString(QStringLiteral("QUINTALOR"), QStringLiteral("437265646974"), QStringLiteral("3930"), path);
+    WriteIniString(QStringLiteral("QUINTALOR"), QStringLiteral("437265646974"),
+                   QStringLiteral("3930"), path);
     f.table->InitForm();
     f.os->ClearRecords();
     f.os->fileAnswers = {path};
@@ -126,7 +131,7 @@ void FilesTest::openWithCreditAsksFirst() {
     const QString path = f.folder.filePath(QStringLiteral("game.qtg"));
     f.os->fileAnswers = {path};
     f.table->lblSave_Click();
-    f.table->imgBet_MouseDown(1);  // credit 49, mode 3
+    f.table->imgBet_MouseDown(1); // credit 49, mode 3
     f.os->fileAnswers = {path};
     f.os->messageAnswers = {MsgAnswer::No};
     f.table->lblOpen_Click();

@@ -5,7 +5,7 @@
 
 class GambleTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void guess_data();
     void guess();
     void stepLimit_data();
@@ -41,15 +41,22 @@ void GambleTest::guess_data() {
     QTest::addColumn<bool>("high");
     QTest::addColumn<bool>("right");
     QTest::addColumn<QString>("outcome");
-    QTest::newRow("higher, right") << 0 << Clubs(7) << Diamonds(9) << true << true << "!!! HIGHER !!!";
-    QTest::newRow("lower, wrong") << 0 << Clubs(7) << Diamonds(9) << false << false << "!!! HIGHER !!!";
-    QTest::newRow("equal counts as lower") << 0 << Clubs(7) << Diamonds(7) << false << true << "!!! LOWER !!!";
-    QTest::newRow("equal loses higher") << 0 << Clubs(7) << Diamonds(7) << true << false << "!!! LOWER !!!";
-    QTest::newRow("nothing beats an ace") << 0 << Clubs(1) << Diamonds(13) << true << false << "!!! LOWER !!!";
-    QTest::newRow("ace above a two") << 0 << Clubs(2) << Diamonds(1) << false << false << "!!! HIGHER !!!";
+    QTest::newRow("higher, right")
+        << 0 << Clubs(7) << Diamonds(9) << true << true << "!!! HIGHER !!!";
+    QTest::newRow("lower, wrong") << 0 << Clubs(7) << Diamonds(9) << false << false
+                                  << "!!! HIGHER !!!";
+    QTest::newRow("equal counts as lower")
+        << 0 << Clubs(7) << Diamonds(7) << false << true << "!!! LOWER !!!";
+    QTest::newRow("equal loses higher")
+        << 0 << Clubs(7) << Diamonds(7) << true << false << "!!! LOWER !!!";
+    QTest::newRow("nothing beats an ace")
+        << 0 << Clubs(1) << Diamonds(13) << true << false << "!!! LOWER !!!";
+    QTest::newRow("ace above a two")
+        << 0 << Clubs(2) << Diamonds(1) << false << false << "!!! HIGHER !!!";
     QTest::newRow("red, right") << 1 << Clubs(7) << Diamonds(9) << true << true << "!!! RED !!!";
     QTest::newRow("red, wrong") << 1 << Clubs(7) << Spades(9) << true << false << "!!! BLACK !!!";
-    QTest::newRow("black, right") << 1 << Diamonds(7) << Spades(9) << false << true << "!!! BLACK !!!";
+    QTest::newRow("black, right") << 1 << Diamonds(7) << Spades(9) << false << true
+                                  << "!!! BLACK !!!";
     QTest::newRow("black, wrong") << 1 << Clubs(7) << Hearts(12) << false << false << "!!! RED !!!";
 }
 
@@ -170,15 +177,15 @@ void GambleTest::wrongGuessWithoutCreditEndsTheGame() {
     f.os->onDoEvents = [&] {
         if (!f.os->log.isEmpty() && f.os->log.last() == QStringLiteral("pause 1000") &&
             shownWhileWaiting.isEmpty())
-            shownWhileWaiting = QString::number(f.table->imgCharacter->Picture()) +
-                                QLatin1Char(' ') + f.Info();
+            shownWhileWaiting =
+                QString::number(f.table->imgCharacter->Picture()) + QLatin1Char(' ') + f.Info();
     };
     RaiseAndGuess(f, Clubs(7), Diamonds(9), false);
     f.os->onDoEvents = nullptr;
     QCOMPARE(shownWhileWaiting, QStringLiteral("305 !!! HIGHER !!! You Lose! No more Credit!"));
     QCOMPARE(f.table->GameMode, int16_t(ModeInsertCoin));
     QCOMPARE(f.os->log.count(QStringLiteral("pause 1000")), 2);
-    QVERIFY(f.os->inputs.empty());  // no take, so no top-ten offer
+    QVERIFY(f.os->inputs.empty()); // no take, so no top-ten offer
     QCOMPARE(f.Info(), QStringLiteral("Insert Coin..."));
 }
 

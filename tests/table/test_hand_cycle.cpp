@@ -9,7 +9,7 @@ using platform::MsgAnswer;
 
 class HandCycleTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void dealtFlushKeptPays();
     void flushBrokenOnTheDrawLoses();
     void lossWithoutCreditEndsTheGameAndOffersTheTopTen();
@@ -24,8 +24,7 @@ private slots:
 
 const std::initializer_list<int> DealtFlush = {Hearts(2), Hearts(5), Hearts(7), Hearts(9),
                                                Hearts(11)};
-const std::initializer_list<int> Nothing = {Spades(1), Clubs(2), Diamonds(3), Clubs(7),
-                                            Spades(9)};
+const std::initializer_list<int> Nothing = {Spades(1), Clubs(2), Diamonds(3), Clubs(7), Spades(9)};
 
 void HandCycleTest::dealtFlushKeptPays() {
     TableFixture f;
@@ -40,7 +39,8 @@ void HandCycleTest::dealtFlushKeptPays() {
     QVERIFY(!f.table->imgShowHand->isHidden());
     QCOMPARE(f.table->imgShowHand->y(), f.table->lblValidHand[4]->y());
     QCOMPARE(f.table->lblValidHand[4]->palette().color(QPalette::WindowText), QColor(Qt::white));
-    for (int p = 0; p < 5; ++p) QCOMPARE(f.table->imgCard[p]->Picture(), std::data(DealtFlush)[p]);
+    for (int p = 0; p < 5; ++p)
+        QCOMPARE(f.table->imgCard[p]->Picture(), std::data(DealtFlush)[p]);
     QVERIFY(!f.table->imgBet->isEnabled());
     QVERIFY(f.table->imgTake->isEnabled() && f.table->imgRaise->isEnabled());
 }
@@ -79,7 +79,8 @@ void HandCycleTest::lossWithoutCreditEndsTheGameAndOffersTheTopTen() {
     f.table->imgTake_MouseDown(2);
     QCOMPARE(Credit, Currency::FromUnits(7));
     QCOMPARE(BestCredit, Currency::FromUnits(7));
-    for (int i = 0; i < 7; ++i) f.table->imgBet_MouseDown(1);
+    for (int i = 0; i < 7; ++i)
+        f.table->imgBet_MouseDown(1);
     QCOMPARE(Bet, int16_t(7));
     QVERIFY(Credit.IsZero());
 
@@ -89,7 +90,8 @@ void HandCycleTest::lossWithoutCreditEndsTheGameAndOffersTheTopTen() {
     QCOMPARE(f.table->GameMode, int16_t(ModeInsertCoin));
     QCOMPARE(f.Info(), QStringLiteral("Insert Coin..."));
     QCOMPARE(f.os->inputs.size(), size_t(1));
-    QCOMPARE(f.os->inputs[0].prompt, QStringLiteral("Insert your name, you are in the position number 1"));
+    QCOMPARE(f.os->inputs[0].prompt,
+             QStringLiteral("Insert your name, you are in the position number 1"));
     // One second before the offer and one after it.
     const QStringList& log = f.os->log;
     const int offer = log.indexOf(QRegularExpression(QStringLiteral("input .*")));
@@ -143,7 +145,8 @@ void HandCycleTest::lastBetDealWithTooLittleCredit() {
     QFETCH(int, expectedBet);
     TableFixture f;
     f.StartHand();
-    for (int i = 0; i < 4; ++i) f.table->imgBet_MouseDown(1);
+    for (int i = 0; i < 4; ++i)
+        f.table->imgBet_MouseDown(1);
     QCOMPARE(Bet, int16_t(5));
     f.PlayHand(Nothing, {}, {Spades(2), Clubs(4), Diamonds(6), Clubs(8), Spades(10)});
     QCOMPARE(f.table->GameMode, int16_t(ModePlaceBet));
@@ -165,12 +168,12 @@ void HandCycleTest::holdsToggleByButton() {
     f.table->imgCard_MouseDown(0, 1);
     f.table->imgCard_MouseDown(2, 1);
     QCOMPARE(f.Sounds(), std::vector<int>({10, 10}));
-    f.table->imgCard_MouseDown(3, 2);  // right button: every position flips
+    f.table->imgCard_MouseDown(3, 2); // right button: every position flips
     const std::array<int16_t, 6> expected = {0, 1, 0, 1, 1, 0};
     QCOMPARE(Held, expected);
     for (int p = 0; p < 5; ++p)
         QCOMPARE(f.table->imgHold[p]->Picture(), Held[p] ? HeldPicture : NotHeldPicture);
-    f.table->imgCard_MouseDown(1, 4);  // the middle button does nothing
+    f.table->imgCard_MouseDown(1, 4); // the middle button does nothing
     QCOMPARE(Held, expected);
     QCOMPARE(f.Sounds().size(), size_t(3));
 }
@@ -204,7 +207,7 @@ void HandCycleTest::betRaisesUpToMaxBet() {
     f.table->imgBet_MouseDown(1);
     QCOMPARE(Bet, int16_t(3));
     QCOMPARE(f.table->lblHandCredit[0]->text(), QStringLiteral("1,500"));
-    f.Deck({Hearts(1)});  // the deck is left alone while the bet rises
+    f.Deck({Hearts(1)}); // the deck is left alone while the bet rises
     f.os->ClearRecords();
     f.table->imgBet_MouseDown(1);
     QCOMPARE(Bet, int16_t(3));

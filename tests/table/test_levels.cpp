@@ -5,7 +5,7 @@
 
 class LevelsTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void levelsForCredit_data();
     void levelsForCredit();
     void creditFallsBack();
@@ -17,7 +17,8 @@ private slots:
 
 static QString Smalls(const frmVideoPoker& t) {
     QString s;
-    for (clsPicture* level : t.imgLevel) s += level->Picture() ? QLatin1Char('1') : QLatin1Char('0');
+    for (clsPicture* level : t.imgLevel)
+        s += level->Picture() ? QLatin1Char('1') : QLatin1Char('0');
     return s;
 }
 
@@ -25,13 +26,20 @@ void LevelsTest::levelsForCredit_data() {
     QTest::addColumn<QString>("credit");
     QTest::addColumn<QString>("smalls");
     QTest::addColumn<int>("large");
-    QTest::newRow("200") << "200" << "000000" << 0;
-    QTest::newRow("201") << "201" << "100000" << 201;
-    QTest::newRow("500") << "500" << "100000" << 201;
-    QTest::newRow("1000") << "1000" << "110000" << 203;
-    QTest::newRow("5000") << "5000" << "111110" << 209;
-    QTest::newRow("5001") << "5001" << "111111" << 211;
-    QTest::newRow("a million") << "1000000" << "111111" << 211;
+    QTest::newRow("200") << "200"
+                         << "000000" << 0;
+    QTest::newRow("201") << "201"
+                         << "100000" << 201;
+    QTest::newRow("500") << "500"
+                         << "100000" << 201;
+    QTest::newRow("1000") << "1000"
+                          << "110000" << 203;
+    QTest::newRow("5000") << "5000"
+                          << "111110" << 209;
+    QTest::newRow("5001") << "5001"
+                          << "111111" << 211;
+    QTest::newRow("a million") << "1000000"
+                               << "111111" << 211;
 }
 
 void LevelsTest::levelsForCredit() {
@@ -74,10 +82,12 @@ void LevelsTest::unchangedCreditLoadsNothing() {
     Credit = Currency::FromUnits(2500);
     t.ShowCreditLevel();
     int loads = t.imgCurrentLevel->LoadCount();
-    for (clsPicture* level : t.imgLevel) loads += level->LoadCount();
+    for (clsPicture* level : t.imgLevel)
+        loads += level->LoadCount();
     t.ShowCreditLevel();
     int again = t.imgCurrentLevel->LoadCount();
-    for (clsPicture* level : t.imgLevel) again += level->LoadCount();
+    for (clsPicture* level : t.imgLevel)
+        again += level->LoadCount();
     QCOMPARE(again, loads);
 }
 
@@ -96,10 +106,14 @@ void LevelsTest::modeZeroBlanksAndTheNextCallShowsAgain() {
 void LevelsTest::counters_data() {
     QTest::addColumn<QString>("credit");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("12.5 rounds up") << "12.5" << "13";
-    QTest::newRow("-12.5 away from zero") << "-12.5" << "-13";
-    QTest::newRow("1500 grouped") << "1500" << "1,500";
-    QTest::newRow("a million stays exact") << "1234567.25" << "1,234,567";
+    QTest::newRow("12.5 rounds up") << "12.5"
+                                    << "13";
+    QTest::newRow("-12.5 away from zero") << "-12.5"
+                                          << "-13";
+    QTest::newRow("1500 grouped") << "1500"
+                                  << "1,500";
+    QTest::newRow("a million stays exact") << "1234567.25"
+                                           << "1,234,567";
 }
 
 void LevelsTest::counters() {

@@ -5,7 +5,7 @@
 
 class ModesTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void buttonsPerMode_data();
     void buttonsPerMode();
     void buyInAnswers_data();
@@ -43,12 +43,13 @@ void ModesTest::buttonsPerMode() {
     t.GameMode = static_cast<int16_t>(mode);
     RaiseCount = static_cast<int16_t>(raiseCount);
     t.RefreshControls();
-    QWidget* controls[7] = {t.lblSave, t.imgBet, t.imgDeal, t.imgRaise,
+    QWidget* controls[7] = {t.lblSave, t.imgBet,  t.imgDeal, t.imgRaise,
                             t.imgTake, t.imgHigh, t.imgLow};
     clsPicture* buttons[6] = {t.imgBet, t.imgDeal, t.imgRaise, t.imgTake, t.imgHigh, t.imgLow};
     const int pictures[6] = {80, 82, 84, 86, 88, 90};
     QString got;
-    for (QWidget* c : controls) got += c->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+    for (QWidget* c : controls)
+        got += c->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
     QCOMPARE(got, enabled);
     for (int i = 0; i < 6; ++i)
         QCOMPARE(buttons[i]->Picture(), pictures[i] + (buttons[i]->isEnabled() ? 0 : 1));
@@ -56,23 +57,34 @@ void ModesTest::buttonsPerMode() {
     t.GameMode = ModeBuyIn;
     t.RefreshControls();
     got.clear();
-    for (QWidget* c : controls) got += c->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+    for (QWidget* c : controls)
+        got += c->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
     QCOMPARE(got, enabled);
 }
 
 void ModesTest::buyInAnswers_data() {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("credit");
-    QTest::newRow("250") << "250" << "250";
-    QTest::newRow("500") << "500" << "500";
-    QTest::newRow("1000") << "1000" << "500";
-    QTest::newRow("0") << "0" << "100";
-    QTest::newRow("empty or Cancel") << "" << "100";
-    QTest::newRow("no leading number") << "lots" << "100";
-    QTest::newRow("12.5") << "12.5" << "12.5";
-    QTest::newRow("-20") << "-20" << "-20";
-    QTest::newRow("leading number of a text") << "75 please" << "75";
-    QTest::newRow("too large for money") << "99999999999999999999999" << "500";
+    QTest::newRow("250") << "250"
+                         << "250";
+    QTest::newRow("500") << "500"
+                         << "500";
+    QTest::newRow("1000") << "1000"
+                          << "500";
+    QTest::newRow("0") << "0"
+                       << "100";
+    QTest::newRow("empty or Cancel") << ""
+                                     << "100";
+    QTest::newRow("no leading number") << "lots"
+                                       << "100";
+    QTest::newRow("12.5") << "12.5"
+                          << "12.5";
+    QTest::newRow("-20") << "-20"
+                         << "-20";
+    QTest::newRow("leading number of a text") << "75 please"
+                                              << "75";
+    QTest::newRow("too large for money") << "99999999999999999999999"
+                                         << "500";
 }
 
 void ModesTest::buyInAnswers() {
@@ -147,13 +159,15 @@ void ModesTest::initFormTwiceLeavesModeZero() {
         QCOMPARE(t.imgHold[p]->Picture(), 105);
         QCOMPARE(Held[p], int16_t(0));
     }
-    for (QLabel* amount : t.lblHandCredit) QCOMPARE(amount->text(), QStringLiteral("0"));
+    for (QLabel* amount : t.lblHandCredit)
+        QCOMPARE(amount->text(), QStringLiteral("0"));
     QCOMPARE(t.lblValidHand[0]->text(), QStringLiteral("Quintalor"));
     QCOMPARE(t.lblValidHand[7]->text(), QStringLiteral("Two Pair"));
     QCOMPARE(t.lblNew->text(), QStringLiteral("New"));
     QVERIFY(t.imgShowHand->isHidden());
     QCOMPARE(t.imgShowHand->Picture(), 102);
-    for (clsPicture* level : t.imgLevel) QCOMPARE(level->Picture(), 0);
+    for (clsPicture* level : t.imgLevel)
+        QCOMPARE(level->Picture(), 0);
     QCOMPARE(t.windowTitle(), QStringLiteral("Quintalor"));
 }
 

@@ -13,7 +13,7 @@ using platform::MsgAnswer;
 
 class OptionsTableTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void confirmedOptionsRestartTheTable();
     void lockedOptionsNeedThePassword();
 };
@@ -27,11 +27,12 @@ void OptionsTableTest::confirmedOptionsRestartTheTable() {
     f.table->lblNew_Click();
     f.table->imgBet_MouseDown(1);
     bool busyWhileOpen = false;
-    f.os->messageAnswers = {MsgAnswer::OK};  // the restart question
+    f.os->messageAnswers = {MsgAnswer::OK}; // the restart question
     f.os->modalHandlers.push_back([&](QDialog* d) {
         busyWhileOpen = f.table->Busy;
         auto* options = qobject_cast<frmOptions*>(d);
-        options->cmbLanguage->setCurrentIndex(options->cmbLanguage->findText(QStringLiteral("german.lng")));
+        options->cmbLanguage->setCurrentIndex(
+            options->cmbLanguage->findText(QStringLiteral("german.lng")));
         options->cmbTheme->setCurrentIndex(3);
         options->cmdOK_Click();
         return int(d->result());
@@ -39,7 +40,8 @@ void OptionsTableTest::confirmedOptionsRestartTheTable() {
     f.table->lblOptions_Click();
     QVERIFY(busyWhileOpen);
     QVERIFY(!f.table->Busy);
-    QCOMPARE(f.os->settings.value(QStringLiteral("Layout/Language File")), QStringLiteral("german.lng"));
+    QCOMPARE(f.os->settings.value(QStringLiteral("Layout/Language File")),
+             QStringLiteral("german.lng"));
     QCOMPARE(f.os->settings.value(QStringLiteral("Layout/Theme")), QStringLiteral("131"));
     // The game in progress ended; the table shows the new texts and theme.
     QCOMPARE(f.table->GameMode, int16_t(ModeInsertCoin));
@@ -54,7 +56,7 @@ void OptionsTableTest::lockedOptionsNeedThePassword() {
     TableFixture f;
     ApplyPassword = true;
     LockOther = true;
-    f.table->lblOptions_Click();  // the password window is cancelled
+    f.table->lblOptions_Click(); // the password window is cancelled
     f.table->lblScores_Click();
     QCOMPARE(f.os->modalDialogs,
              QStringList({QStringLiteral("frmSecurities"), QStringLiteral("frmSecurities")}));

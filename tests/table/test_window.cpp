@@ -13,7 +13,7 @@ using platform::MsgIcon;
 
 class WindowTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void keyMap_data();
     void keyMap();
     void closeRequest_data();
@@ -36,20 +36,22 @@ static void Reach(TableFixture& f, int stage) {
         f.table->imgDeal_MouseDown(1);
     }
     if (stage >= Win) {
-        for (int p = 0; p < 5; ++p) f.table->imgCard_MouseDown(p, 1);
+        for (int p = 0; p < 5; ++p)
+            f.table->imgCard_MouseDown(p, 1);
         f.table->imgDeal_MouseDown(1);
     }
     if (stage >= Guess) {
         f.Deck({Clubs(7)});
         f.table->imgRaise_MouseDown(1);
-        f.Deck({Diamonds(9)});  // the card the guess reveals
+        f.Deck({Diamonds(9)}); // the card the guess reveals
     }
     f.os->ClearRecords();
 }
 
 static QString State(const TableFixture& f) {
     QString held;
-    for (int p = 0; p < 5; ++p) held += QString::number(Held[p]);
+    for (int p = 0; p < 5; ++p)
+        held += QString::number(Held[p]);
     return QStringLiteral("mode %1 bet %2 held %3 credit %4 win %5 boxes %6 sounds %7")
         .arg(f.table->GameMode)
         .arg(Bet)
@@ -72,40 +74,53 @@ void WindowTest::keyMap_data() {
                                  << "mode 3 bet 1 held 00000 credit 49 win 0 boxes 0 sounds 1";
     QTest::newRow("Enter deals") << int(BetPlaced) << int(Qt::Key_Return) << none << true
                                  << "mode 4 bet 1 held 00000 credit 49 win 7 boxes 0 sounds 5";
-    QTest::newRow("keypad Enter deals") << int(BetPlaced) << int(Qt::Key_Enter) << pad << true
-                                        << "mode 4 bet 1 held 00000 credit 49 win 7 boxes 0 sounds 5";
+    QTest::newRow("keypad Enter deals")
+        << int(BetPlaced) << int(Qt::Key_Enter) << pad << true
+        << "mode 4 bet 1 held 00000 credit 49 win 7 boxes 0 sounds 5";
     QTest::newRow("N starts a game") << int(InsertCoin) << int(Qt::Key_N) << none << true
                                      << "mode 2 bet 0 held 00000 credit 50 win 0 boxes 0 sounds 0";
-    QTest::newRow("Shift+N as N") << int(InsertCoin) << int(Qt::Key_N) << int(Qt::ShiftModifier) << true
+    QTest::newRow("Shift+N as N") << int(InsertCoin) << int(Qt::Key_N) << int(Qt::ShiftModifier)
+                                  << true
                                   << "mode 2 bet 0 held 00000 credit 50 win 0 boxes 0 sounds 0";
     QTest::newRow("keypad 1 holds") << int(Hold) << int(Qt::Key_1) << pad << true
                                     << "mode 4 bet 1 held 10000 credit 49 win 7 boxes 0 sounds 1";
     QTest::newRow("keypad 5 holds") << int(Hold) << int(Qt::Key_5) << pad << true
                                     << "mode 4 bet 1 held 00001 credit 49 win 7 boxes 0 sounds 1";
-    QTest::newRow("Ctrl+keypad 2 toggles all") << int(Hold) << int(Qt::Key_2) << ctrlPad << true
-                                               << "mode 4 bet 1 held 11111 credit 49 win 7 boxes 0 sounds 1";
-    QTest::newRow("main keyboard 1 does nothing") << int(Hold) << int(Qt::Key_1) << none << false
-                                                  << "mode 4 bet 1 held 00000 credit 49 win 7 boxes 0 sounds 0";
-    QTest::newRow("keypad without NumLock does nothing") << int(Hold) << int(Qt::Key_End) << pad << false
-                                                         << "mode 4 bet 1 held 00000 credit 49 win 7 boxes 0 sounds 0";
+    QTest::newRow("Ctrl+keypad 2 toggles all")
+        << int(Hold) << int(Qt::Key_2) << ctrlPad << true
+        << "mode 4 bet 1 held 11111 credit 49 win 7 boxes 0 sounds 1";
+    QTest::newRow("main keyboard 1 does nothing")
+        << int(Hold) << int(Qt::Key_1) << none << false
+        << "mode 4 bet 1 held 00000 credit 49 win 7 boxes 0 sounds 0";
+    QTest::newRow("keypad without NumLock does nothing")
+        << int(Hold) << int(Qt::Key_End) << pad << false
+        << "mode 4 bet 1 held 00000 credit 49 win 7 boxes 0 sounds 0";
     QTest::newRow("R raises") << int(Win) << int(Qt::Key_R) << none << true
                               << "mode 7 bet 1 held 00000 credit 49 win 7 boxes 0 sounds 2";
-    QTest::newRow("T counts the win up") << int(Win) << int(Qt::Key_T) << none << true
-                                         << "mode 2 bet 1 held 11111 credit 56 win 0 boxes 0 sounds 7";
-    QTest::newRow("Shift+T takes at once") << int(Win) << int(Qt::Key_T) << int(Qt::ShiftModifier) << true
-                                           << "mode 2 bet 1 held 11111 credit 56 win 0 boxes 0 sounds 0";
-    QTest::newRow("keypad + guesses higher") << int(Guess) << int(Qt::Key_Plus) << pad << true
-                                             << "mode 6 bet 1 held 00000 credit 49 win 14 boxes 0 sounds 1";
-    QTest::newRow("keypad - guesses lower") << int(Guess) << int(Qt::Key_Minus) << pad << true
-                                            << "mode 2 bet 1 held 00000 credit 49 win 0 boxes 0 sounds 1";
-    QTest::newRow("main keyboard + does nothing") << int(Guess) << int(Qt::Key_Plus) << none << false
-                                                  << "mode 7 bet 1 held 00000 credit 49 win 7 boxes 0 sounds 0";
-    QTest::newRow("Esc asks before closing") << int(PlaceBet) << int(Qt::Key_Escape) << none << true
-                                             << "mode 2 bet 0 held 00000 credit 50 win 0 boxes 1 sounds 0";
-    QTest::newRow("Ctrl+Esc as Esc") << int(PlaceBet) << int(Qt::Key_Escape) << int(Qt::ControlModifier) << true
-                                     << "mode 2 bet 0 held 00000 credit 50 win 0 boxes 1 sounds 0";
-    QTest::newRow("a key not in the map") << int(PlaceBet) << int(Qt::Key_A) << none << false
-                                          << "mode 2 bet 0 held 00000 credit 50 win 0 boxes 0 sounds 0";
+    QTest::newRow("T counts the win up")
+        << int(Win) << int(Qt::Key_T) << none << true
+        << "mode 2 bet 1 held 11111 credit 56 win 0 boxes 0 sounds 7";
+    QTest::newRow("Shift+T takes at once")
+        << int(Win) << int(Qt::Key_T) << int(Qt::ShiftModifier) << true
+        << "mode 2 bet 1 held 11111 credit 56 win 0 boxes 0 sounds 0";
+    QTest::newRow("keypad + guesses higher")
+        << int(Guess) << int(Qt::Key_Plus) << pad << true
+        << "mode 6 bet 1 held 00000 credit 49 win 14 boxes 0 sounds 1";
+    QTest::newRow("keypad - guesses lower")
+        << int(Guess) << int(Qt::Key_Minus) << pad << true
+        << "mode 2 bet 1 held 00000 credit 49 win 0 boxes 0 sounds 1";
+    QTest::newRow("main keyboard + does nothing")
+        << int(Guess) << int(Qt::Key_Plus) << none << false
+        << "mode 7 bet 1 held 00000 credit 49 win 7 boxes 0 sounds 0";
+    QTest::newRow("Esc asks before closing")
+        << int(PlaceBet) << int(Qt::Key_Escape) << none << true
+        << "mode 2 bet 0 held 00000 credit 50 win 0 boxes 1 sounds 0";
+    QTest::newRow("Ctrl+Esc as Esc")
+        << int(PlaceBet) << int(Qt::Key_Escape) << int(Qt::ControlModifier) << true
+        << "mode 2 bet 0 held 00000 credit 50 win 0 boxes 1 sounds 0";
+    QTest::newRow("a key not in the map")
+        << int(PlaceBet) << int(Qt::Key_A) << none << false
+        << "mode 2 bet 0 held 00000 credit 50 win 0 boxes 0 sounds 0";
 }
 
 void WindowTest::keyMap() {
@@ -126,15 +141,16 @@ void WindowTest::closeRequest_data() {
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("closes");
     QTest::addColumn<QString>("question");
-    QTest::newRow("no credit, Yes") << false << false << int(MsgAnswer::Yes) << true
-                                    << "Are you sure you want to Exit game?";
-    QTest::newRow("no credit, No") << false << false << int(MsgAnswer::No) << false
-                                   << "Are you sure you want to Exit game?";
+    QTest::newRow("no credit, Yes")
+        << false << false << int(MsgAnswer::Yes) << true << "Are you sure you want to Exit game?";
+    QTest::newRow("no credit, No")
+        << false << false << int(MsgAnswer::No) << false << "Are you sure you want to Exit game?";
     QTest::newRow("credit left, Yes") << true << false << int(MsgAnswer::Yes) << true
                                       << "Are you sure you want to Quit current hand?";
     QTest::newRow("credit left, No") << true << false << int(MsgAnswer::No) << false
                                      << "Are you sure you want to Quit current hand?";
-    QTest::newRow("locked, password cancelled") << false << true << int(MsgAnswer::Yes) << false << "";
+    QTest::newRow("locked, password cancelled")
+        << false << true << int(MsgAnswer::Yes) << false << "";
 }
 
 void WindowTest::closeRequest() {
@@ -174,7 +190,7 @@ void WindowTest::closeWhileBusyWaitsForTheAction() {
         QVERIFY(!e.isAccepted());
     };
     f.os->messageAnswers = {MsgAnswer::No};
-    f.table->imgTake_MouseDown(1);  // counts up, with pauses
+    f.table->imgTake_MouseDown(1); // counts up, with pauses
     f.os->onDoEvents = nullptr;
     QVERIFY(asked);
     // The count-up finished whole; then the request is asked.
@@ -209,7 +225,8 @@ void WindowTest::staleLockDoesNotBlock() {
     QVERIFY(gone.waitForFinished());
     QFile lock(path);
     QVERIFY(lock.open(QIODevice::WriteOnly));
-    lock.write(QByteArray::number(pid) + "\nquintalor\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    lock.write(QByteArray::number(pid) + "\nquintalor\n" + QSysInfo::machineHostName().toUtf8() +
+               "\n");
     lock.close();
     clsSingleInstance next;
     QVERIFY(next.Acquire(path));
