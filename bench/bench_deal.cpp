@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     platform::QtPlatform desktop;
     platform::Platform::Install(&desktop);
+    CardClock = [] { return platform::Platform::Current().Now(); };
     LoadPreferences();
     StartCredit = 50;
     SoundFXMode = 2;

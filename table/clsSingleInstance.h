@@ -1,7 +1,10 @@
 #pragma once
 // One running copy of the game: a lock file in the user's runtime folder.
-// A lock left by a run that crashed names a process that is gone, and the
-// next start takes it over.
+// Only a lock held by a live copy of this program, run by this user on this
+// host, stops a start. Any other lock (left by a crash, empty, garbled, from
+// another host, naming a process that is now something else) is taken over,
+// and where no lock can be made at all the game starts without one: a
+// second copy is the lesser harm than none.
 
 #include <QLockFile>
 #include <QString>
@@ -11,8 +14,11 @@ class clsSingleInstance {
   public:
     // The lock file of the game in the user's runtime folder.
     static QString DefaultLockPath();
-    // True when this process now holds the lock at lockPath.
+    // False only when another live copy of the game holds the lock at lockPath.
     bool Acquire(const QString& lockPath);
+    // Whether this process holds the lock (a start without one is possible).
+    bool Held() const { return m_lock != nullptr; }
+    void Release() { m_lock.reset(); }
 
   private:
     std::unique_ptr<QLockFile> m_lock;

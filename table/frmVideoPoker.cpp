@@ -43,7 +43,6 @@ frmVideoPoker::frmVideoPoker(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setWindowIcon(LoadIconPicture(1));
     setAccessibleName(AppTitle);
-    CardClock = [] { return platform::Platform::Current().Now(); };
     CreateControls();
 }
 

@@ -3,6 +3,7 @@
 #include "media/frmSplashScreen.h"
 #include "options/mdlSecurities.h"
 #include "platform/QtPlatform.h"
+#include "rules/mdlCards.h"
 #include "rules/mdlGameState.h"
 #include "storage/mdlPreferences.h"
 #include "table/clsSingleInstance.h"
@@ -10,6 +11,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
@@ -18,17 +21,90 @@ namespace {
 
 // QUINTALOR_TIMESTAMPS=1 prints when the table shows, for the start-up benchmark;
 // QUINTALOR_EXIT_AFTER_START=1 then closes the program at once.
-void Timestamp(const QElapsedTimer& clock, const char* what) {
+void Timestamp(const char* what) {
+    static QElapsedTimer clock = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
     if (qEnvironmentVariableIntValue("QUINTALOR_TIMESTAMPS"))
         std::fprintf(stderr, "quintalor: %s at %lld ms\n", what,
                      static_cast<long long>(clock.elapsed()));
 }
 
+// Notices the table closed (a close the player confirmed) while Main still
+// holds the start-up: nothing would end the program, since the event loop
+// that quits on the last window has not started yet.
+class TableCloseWatch : public QObject {
+  public:
+    explicit TableCloseWatch(QWidget* table) : m_table(table) { table->installEventFilter(this); }
+    bool Closed() const { return m_closed; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // A minimised window stays visible to Qt; only a close hides it.
+        if (watched == m_table && event->type() == QEvent::Hide && !m_table->isVisible() &&
+            !m_closed) {
+            m_closed = true;
+            // Leaves the wait that is running at once.
+            QCoreApplication::exit(0);
+        }
+        return false;
+    }
+
+  private:
+    QWidget* m_table;
+    bool m_closed = false;
+};
+
 } // namespace
 
+std::unique_ptr<frmVideoPoker> StartUp(clsSingleInstance& instance, const QString& lockPath) {
+    if (!instance.Acquire(lockPath)) return nullptr;
+    auto& os = platform::Platform::Current();
+
+    LoadPreferences();
+    if (LockStartEnd && !CheckPassword(nullptr)) {
+        instance.Release();
+        return nullptr;
+    }
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    os.DoEvents();
+
+    auto splash = std::make_unique<frmSplashScreen>();
+    splash->InitForm();
+    splash->show();
+    os.DoEvents();
+    os.Pause(1500);
+
+    auto table = std::make_unique<frmVideoPoker>();
+    TableCloseWatch watch(table.get());
+    // The load of the window runs InitForm; Main then runs it once more
+    // before the window is shown.
+    table->InitForm();
+    table->InitForm();
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        table->move(screen->availableGeometry().center() - table->rect().center());
+    table->show();
+    table->activateWindow();
+    os.DoEvents();
+    Timestamp("table shown");
+    if (!watch.Closed()) os.Pause(1500);
+
+    splash.reset();
+    if (!watch.Closed()) os.DoEvents();
+    QApplication::restoreOverrideCursor();
+    Timestamp("start-up done");
+    if (watch.Closed()) {
+        instance.Release();
+        return nullptr;
+    }
+    return table;
+}
+
 int Main(int argc, char** argv) {
-    QElapsedTimer clock;
-    clock.start();
+    Timestamp("main");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quintalor"));
     QApplication::setOrganizationName(QStringLiteral("Quintalor"));
@@ -36,41 +112,13 @@ int Main(int argc, char** argv) {
     // Lets Wayland match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quintalor.Quintalor"));
 
-    clsSingleInstance instance;
-    if (!instance.Acquire(clsSingleInstance::DefaultLockPath())) return 0;
-
     platform::QtPlatform desktop;
     platform::Platform::Install(&desktop);
-    auto& os = platform::Platform::Current();
+    CardClock = [] { return platform::Platform::Current().Now(); };
 
-    LoadPreferences();
-    if (LockStartEnd && !CheckPassword(nullptr)) return 0;
-
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    os.DoEvents();
-
-    auto* splash = new frmSplashScreen;
-    splash->InitForm();
-    splash->show();
-    os.DoEvents();
-    os.Pause(1500);
-
-    frmVideoPoker table;
-    table.InitForm(); // the window's load
-    table.InitForm();
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        table.move(screen->availableGeometry().center() - table.rect().center());
-    table.show();
-    table.activateWindow();
-    os.DoEvents();
-    Timestamp(clock, "table shown");
-    os.Pause(1500);
-
-    splash->close();
-    delete splash;
-    os.DoEvents();
-    QApplication::restoreOverrideCursor();
-    Timestamp(clock, "start-up done");
+    clsSingleInstance instance;
+    std::unique_ptr<frmVideoPoker> table = StartUp(instance, clsSingleInstance::DefaultLockPath());
+    if (!table) return 0;
 
     if (qEnvironmentVariableIntValue("QUINTALOR_EXIT_AFTER_START"))
         QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); }); // no close question

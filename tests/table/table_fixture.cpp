@@ -8,6 +8,7 @@ TableFixture::TableFixture() {
     platform::SetProgramFolder(folder.path());
     LoadPreferences();
     Rng().scripted.clear();
+    CardClock = [] { return platform::Platform::Current().Now(); };
     CurrentSoundNumber() = 0;
     table = std::make_unique<frmVideoPoker>();
     table->InitForm();

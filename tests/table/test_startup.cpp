@@ -1,0 +1,213 @@
+// Main's start-up on the scripted platform: the order of its waits, closing
+// the table while the splash screen is still up, and the single-instance
+// lock, damaged lock files included.
+#include "media/frmSplashScreen.h"
+#include "platform/ScriptedPlatform.h"
+#include "resources/clsLinkLabel.h"
+#include "rules/mdlGameState.h"
+#include "table/clsSingleInstance.h"
+#include "table/frmVideoPoker.h"
+#include "table/mdlMain.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QProcess>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+
+using platform::MsgAnswer;
+
+namespace {
+
+template <class W> W* FindTopLevel() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<W*>(w)) return found;
+    return nullptr;
+}
+
+// The waits of the start-up, as the scripted platform logs them.
+QStringList Waits(const QStringList& log) {
+    QStringList waits;
+    for (const QString& line : log)
+        if (line.startsWith(QLatin1String("pause"))) waits << line;
+    return waits;
+}
+
+void WriteLock(const QString& path, const QByteArray& content) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(content);
+}
+
+QByteArray LockOf(qint64 pid, const QString& host) {
+    return QByteArray::number(pid) + "\n" + QCoreApplication::applicationName().toUtf8() + "\n" +
+           host.toUtf8() + "\n";
+}
+
+} // namespace
+
+class StartUpTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() {
+        ResetGameState();
+        QVERIFY(folder.isValid());
+        lockPath = folder.filePath(QStringLiteral("quintalor.lock"));
+    }
+
+    void startsInOrderAndHoldsTheLock() {
+        platform::ScopedScriptedPlatform os;
+        bool splashDuringFirstWait = false, tableDuringFirstWait = true, seen = false;
+        os->onDoEvents = [&] {
+            if (os->pauses.size() == 1 && !seen) {
+                seen = true;
+                splashDuringFirstWait = FindTopLevel<frmSplashScreen>() != nullptr;
+                tableDuringFirstWait = FindTopLevel<frmVideoPoker>() != nullptr;
+            }
+        };
+        clsSingleInstance instance;
+        auto table = StartUp(instance, lockPath);
+        QVERIFY(table);
+        QVERIFY(splashDuringFirstWait);
+        QVERIFY(!tableDuringFirstWait);
+        QCOMPARE(Waits(os->log), QStringList({"pause 1500", "pause 1500"}));
+        QVERIFY(table->isVisible());
+        QCOMPARE(table->GameMode, int16_t(ModeInsertCoin));
+        QVERIFY(!FindTopLevel<frmSplashScreen>());
+        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY(instance.Held());
+        clsSingleInstance second;
+        QVERIFY(!second.Acquire(lockPath));
+        QVERIFY(!second.Held());
+    }
+
+    // A close confirmed at any wait after the table is shown ends the
+    // start-up there: no further wait, no window left, the lock released.
+    void closeDuringStartUp_data() {
+        QTest::addColumn<int>("atWait"); // 0: the events after show, 1: the second pause, 2: the
+                                         // events after the splash went
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Esc after show") << 0 << "esc" << true;
+        QTest::newRow("close box during the wait") << 1 << "box" << true;
+        QTest::newRow("Esc during the wait") << 1 << "esc" << true;
+        QTest::newRow("close after the splash went") << 2 << "close" << true;
+        QTest::newRow("answered No") << 1 << "esc" << false;
+    }
+    void closeDuringStartUp() {
+        QFETCH(int, atWait);
+        QFETCH(QString, how);
+        QFETCH(bool, yes);
+        platform::ScopedScriptedPlatform os;
+        os->messageAnswers.push_back(yes ? MsgAnswer::Yes : MsgAnswer::No);
+        int waitsWithTable = 0;
+        qsizetype closedAt = -1;
+        os->onDoEvents = [&] {
+            frmVideoPoker* table = FindTopLevel<frmVideoPoker>();
+            if (!table || !table->isVisible() || closedAt >= 0) return;
+            if (waitsWithTable++ != atWait) return;
+            closedAt = os->log.size();
+            if (how == QLatin1String("esc"))
+                QTest::keyClick(table, Qt::Key_Escape);
+            else if (how == QLatin1String("box"))
+                QTest::mouseClick(table->lblCloseWindows, Qt::LeftButton);
+            else
+                table->close();
+        };
+        clsSingleInstance instance;
+        auto table = StartUp(instance, lockPath);
+        QVERIFY(closedAt >= 0);
+        QCOMPARE(os->boxes.size(), size_t(1));
+        QVERIFY(!FindTopLevel<frmSplashScreen>());
+        QVERIFY(!QApplication::overrideCursor());
+        if (!yes) {
+            QVERIFY(table && table->isVisible());
+            QCOMPARE(Waits(os->log).size(), 2);
+            return;
+        }
+        QVERIFY(!table);
+        QVERIFY(Waits(os->log.mid(closedAt)).isEmpty());
+        QVERIFY(!instance.Held());
+        clsSingleInstance next;
+        QVERIFY(next.Acquire(lockPath));
+        QVERIFY(next.Held());
+    }
+
+    void refusedPasswordReleasesTheLock() {
+        platform::ScopedScriptedPlatform os;
+        os->settings[QStringLiteral("Securities/Start End")] = QStringLiteral("1");
+        os->settings[QStringLiteral("Securities/Apply Password")] = QStringLiteral("1");
+        os->modalHandlers.push_back([](QDialog*) { return 0; }); // the password window cancelled
+        clsSingleInstance instance;
+        QVERIFY(!StartUp(instance, lockPath));
+        QVERIFY(Waits(os->log).isEmpty());
+        clsSingleInstance next;
+        QVERIFY(next.Acquire(lockPath));
+    }
+
+    // Only a live copy of this program for this user on this host stops a
+    // start; every other lock is taken over.
+    void damagedLocks_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("refused");
+        const qint64 self = QCoreApplication::applicationPid();
+        const QString host = QSysInfo::machineHostName();
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("garbled") << QByteArray("\x01\xff garbage\n\n\n", 14) << false;
+        QTest::newRow("only a number") << QByteArray("12") << false;
+        QTest::newRow("negative pid") << LockOf(-1, host) << false;
+        QTest::newRow("pid zero") << LockOf(0, host) << false;
+        QTest::newRow("process gone") << LockOf(999999999, host) << false;
+        QTest::newRow("another host") << LockOf(self, QStringLiteral("elsewhere.example")) << false;
+        QTest::newRow("live copy") << LockOf(self, host) << true;
+    }
+    void damagedLocks() {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, refused);
+        WriteLock(lockPath, content);
+        clsSingleInstance instance;
+        QCOMPARE(instance.Acquire(lockPath), !refused);
+        QCOMPARE(instance.Held(), !refused);
+        if (refused) return;
+        QFile f(lockPath);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readLine().trimmed().toLongLong(), QCoreApplication::applicationPid());
+    }
+
+    void lockOfAnotherLiveProgramIsTakenOver() {
+        QProcess other;
+        other.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+        QVERIFY(other.waitForStarted());
+        WriteLock(lockPath, LockOf(other.processId(), QSysInfo::machineHostName()));
+        clsSingleInstance instance;
+        QVERIFY(instance.Acquire(lockPath));
+        QVERIFY(instance.Held());
+        other.kill();
+        other.waitForFinished();
+    }
+
+    // Where no lock can be made the game starts anyway.
+    void noLockPossibleStillStarts_data() {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("folder is a file") << "file/quintalor.lock";
+        QTest::newRow("missing folder") << "none/deeper/quintalor.lock";
+        QTest::newRow("a folder in the way") << "dir";
+    }
+    void noLockPossibleStillStarts() {
+        QFETCH(QString, where);
+        WriteLock(folder.filePath(QStringLiteral("file")), "x");
+        QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("dir/inside")));
+        clsSingleInstance instance;
+        QVERIFY(instance.Acquire(folder.filePath(where)));
+        QVERIFY(!instance.Held());
+    }
+
+  private:
+    QTemporaryDir folder;
+    QString lockPath;
+};
+
+QTEST_MAIN(StartUpTest)
+#include "test_startup.moc"
