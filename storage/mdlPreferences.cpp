@@ -57,7 +57,11 @@ void LoadPreferences() {
     MaxRaise = ReadNumber(game, QStringLiteral("Max Raise"), 5, Between(1, 5));
     RaiseMode = ReadNumber(game, QStringLiteral("Raise Mode"), 0, Between(0, 1));
     MusicMode = ReadNumber(game, QStringLiteral("Music Mode"), 0, Between(0, 2));
-    SoundFXMode = ReadNumber(game, QStringLiteral("Sound FX Mode"), 2, Between(0, 2));
+    // The sound player treats every mode but beep and wave as silence; a stored
+    // number of another mode reads as that silence, so the options dialog shows it.
+    SoundFXMode =
+        ReadNumber(game, QStringLiteral("Sound FX Mode"), 2, [](int16_t) { return true; });
+    if (SoundFXMode < 0 || SoundFXMode > 2) SoundFXMode = 0;
 
     // The texts first, so that everything after this reads in the chosen language.
     LanguageFile =

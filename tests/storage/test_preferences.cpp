@@ -165,7 +165,10 @@ class TestPreferences : public QObject {
         row("Music Mode", "2", 2);
         row("Music Mode", "3", 0);
         row("Sound FX Mode", "0", 0);
-        row("Sound FX Mode", "3", 2);
+        // A number of no mode is silence, as the sound player takes it.
+        row("Sound FX Mode", "3", 0);
+        row("Sound FX Mode", "-1", 0);
+        row("Sound FX Mode", "32767", 0);
         row("Sound FX Mode", "loud", 2);
         row("Sound FX Mode", "99999", 2);
     }
