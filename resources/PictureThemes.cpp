@@ -21,19 +21,19 @@ struct ThemeStyle {
 const ThemeStyle& StyleOf(int base) {
     static const ThemeStyle kDefault{
         QColor(214, 172, 58),  QColor(250, 224, 130), QColor(8, 44, 22, 215),
-        QColor(236, 238, 214), QColor(255, 214, 70),  QColor(255, 220, 60),
+        QColor(236, 238, 214), QColor(136, 86, 0),    QColor(255, 220, 60),
         QColor(40, 64, 40),    QColor(22, 104, 60),   QColor(10, 60, 34)};
     static const ThemeStyle kClassic{
         QColor(196, 150, 72),  QColor(240, 210, 150), QColor(40, 10, 10, 220),
-        QColor(242, 230, 204), QColor(250, 180, 110), QColor(255, 150, 60),
+        QColor(242, 230, 204), QColor(168, 60, 18),   QColor(255, 150, 60),
         QColor(70, 36, 30),    QColor(150, 20, 30),   QColor(90, 8, 16)};
     static const ThemeStyle kGhetto{
         QColor(255, 60, 170),  QColor(120, 255, 120), QColor(14, 14, 18, 225),
-        QColor(218, 218, 210), QColor(150, 255, 90),  QColor(90, 255, 80),
+        QColor(218, 218, 210), QColor(28, 110, 16),   QColor(90, 255, 80),
         QColor(40, 40, 46),    QColor(28, 28, 34),    QColor(70, 16, 56)};
     static const ThemeStyle kNatural{
         QColor(110, 160, 60),  QColor(200, 236, 150), QColor(44, 30, 16, 215),
-        QColor(244, 236, 210), QColor(190, 236, 120), QColor(170, 230, 80),
+        QColor(244, 236, 210), QColor(72, 104, 18),   QColor(170, 230, 80),
         QColor(60, 56, 36),    QColor(70, 140, 50),   QColor(120, 80, 40)};
     switch (base) {
     case 111:
@@ -327,9 +327,10 @@ void PaintTable(QPainter& p, int base) {
 void PaintBar(QPainter& p, int base) {
     const ThemeStyle& s = StyleOf(base);
     QLinearGradient g(0, 0, 0, 16);
-    g.setColorAt(0, s.highlight.lighter(135));
+    // A deep bar with a gentle sheen: the winning row's text turns white on it.
+    g.setColorAt(0, s.highlight.lighter(118));
     g.setColorAt(0.5, s.highlight);
-    g.setColorAt(1, s.highlight.darker(115));
+    g.setColorAt(1, s.highlight.darker(125));
     p.setPen(QPen(s.highlight.darker(160), 1));
     p.setBrush(g);
     p.drawRoundedRect(QRectF(0.5, 0.5, 207, 15), 4, 4);
