@@ -18,6 +18,8 @@ namespace {
 
 QLabel* MakeLabel(QWidget* parent, int left, int top, bool bold, bool underline) {
     auto* label = new QLabel(parent);
+    // The entries come from a language file anyone may have written.
+    label->setTextFormat(Qt::PlainText);
     QFont f = label->font();
     f.setBold(bold);
     f.setUnderline(underline);

@@ -61,6 +61,7 @@ QWidget* FilledBox(QWidget* parent, const QColor& colour, const QRect& place) {
 
 QLabel* AutoLabel(QWidget* parent, int left, int top) {
     auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
     label->move(left, top);
     return label;
 }
@@ -199,7 +200,9 @@ void frmAboutBox::BuildCredits() {
 }
 
 QLabel* frmAboutBox::AddCreditLine(QWidget* page, int top, const QString& text, bool bold) {
-    auto* label = new QLabel(text, page);
+    auto* label = new QLabel(page);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
     label->setGeometry(LineLeft, top, LineWidth, LineHeight);
     label->setPalette(CreditsPalette(Qt::black, Qt::white));
     if (bold) {

@@ -25,6 +25,7 @@ frmSplashScreen::frmSplashScreen(QWidget* parent)
     imgSplash->SetTakesMouse(false);
 
     lblCopyright = new QLabel(this);
+    lblCopyright->setTextFormat(Qt::PlainText);
     lblCopyright->setFont(WindowFont());
     lblCopyright->setAttribute(Qt::WA_TranslucentBackground);
     lblCopyright->setForegroundRole(QPalette::WindowText);

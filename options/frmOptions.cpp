@@ -64,6 +64,7 @@ QLabel* MakeTitle(QWidget* page) {
 
 QLabel* MakeLabel(QWidget* page, int x, int y) {
     auto* label = new QLabel(page);
+    label->setTextFormat(Qt::PlainText);
     label->move(x, y);
     return label;
 }

@@ -26,6 +26,7 @@ frmSecurities::frmSecurities(QWidget* parent) : QDialog(parent) {
     lblTitleSecurities = MakeTitleLabel(this, QRect(8, 4, 265, 13));
 
     lblPassword = new QLabel(this);
+    lblPassword->setTextFormat(Qt::PlainText);
     lblPassword->move(8, 24);
 
     txtPassword = new QLineEdit(this);

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QSettings>
 #include <QSoundEffect>
@@ -21,10 +22,11 @@ QtPlatform::~QtPlatform() {
     qDeleteAll(m_effects);
 }
 
-MsgAnswer QtPlatform::MessageBox(QWidget* owner, const QString& text, const QString& title,
-                                 MsgIcon icon, MsgButtons buttons) {
-    QMessageBox box(owner);
+void PrepareMessageBox(QMessageBox& box, const QString& text, const QString& title, MsgIcon icon,
+                       MsgButtons buttons) {
     box.setWindowTitle(title);
+    // Texts come from language files and from the player: shown as they are.
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     switch (icon) {
     case MsgIcon::None:
@@ -65,6 +67,12 @@ MsgAnswer QtPlatform::MessageBox(QWidget* owner, const QString& text, const QStr
     }
     box.setStandardButtons(set);
     box.setEscapeButton(escape);
+}
+
+MsgAnswer QtPlatform::MessageBox(QWidget* owner, const QString& text, const QString& title,
+                                 MsgIcon icon, MsgButtons buttons) {
+    QMessageBox box(owner);
+    PrepareMessageBox(box, text, title, icon, buttons);
     switch (box.exec()) {
     case QMessageBox::Ok:
         return MsgAnswer::OK;
@@ -79,9 +87,14 @@ MsgAnswer QtPlatform::MessageBox(QWidget* owner, const QString& text, const QStr
 
 QString QtPlatform::InputBox(QWidget* owner, const QString& prompt, const QString& title,
                              const QString& suggested) {
-    bool ok = false;
-    QString answer = QInputDialog::getText(owner, title, prompt, QLineEdit::Normal, suggested, &ok);
-    return ok ? answer : QString();
+    QInputDialog dialog(owner);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(suggested);
+    // The prompt is a language text: never markup.
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
 std::optional<QString> QtPlatform::OpenFileDialog(QWidget* owner, const FileDialogOptions& o) {

@@ -5,9 +5,14 @@
 
 #include <QHash>
 
+class QMessageBox;
 class QSoundEffect;
 
 namespace platform {
+
+// Puts text, title, icon and buttons on a box as MessageBox shows it.
+void PrepareMessageBox(QMessageBox& box, const QString& text, const QString& title, MsgIcon icon,
+                       MsgButtons buttons);
 
 class QtPlatform final : public Platform {
   public:

@@ -32,6 +32,7 @@ void SetColours(QWidget* control, const QColor& text, const QColor& background) 
 
 QLabel* MakeTitleLabel(QWidget* parent, const QRect& place) {
     auto* title = new QLabel(parent);
+    title->setTextFormat(Qt::PlainText);
     title->setGeometry(place);
     title->setAlignment(Qt::AlignCenter);
     SetColours(title, Qt::white, QColor(128, 128, 128));

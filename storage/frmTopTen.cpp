@@ -30,6 +30,8 @@ const QColor LightYellow(255, 255, 192);
 
 QLabel* RowLabel(QWidget* parent, int left, int width, int row, Qt::Alignment align) {
     auto* label = new QLabel(parent);
+    // Names are whatever a player typed: never markup.
+    label->setTextFormat(Qt::PlainText);
     label->setGeometry(left, FirstRowTop + row * RowHeight, width, RowHeight);
     label->setAlignment(align | Qt::AlignVCenter);
     SetColours(label, Qt::black, row % 2 == 0 ? QColor(Qt::white) : LightYellow);
@@ -50,6 +52,7 @@ frmTopTen::frmTopTen(QWidget* parent)
     setSizeGripEnabled(false);
 
     lblWindowTitle = new QLabel(this);
+    lblWindowTitle->setTextFormat(Qt::PlainText);
     lblWindowTitle->setObjectName(QStringLiteral("lblWindowTitle"));
     lblWindowTitle->setGeometry(0, 0, FormWidth, TitleHeight);
     lblWindowTitle->setAlignment(Qt::AlignCenter);

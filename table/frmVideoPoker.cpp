@@ -20,6 +20,7 @@ constexpr int SmallText = 11, CounterText = 13;
 
 QLabel* MakeLabel(QWidget* parent, int x, int y, const QFont& font, const QColor& color) {
     auto* l = new QLabel(parent);
+    l->setTextFormat(Qt::PlainText);
     l->setFont(font);
     l->move(x, y);
     SetColours(l, color);
