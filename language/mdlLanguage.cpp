@@ -1,5 +1,6 @@
 #include "language/mdlLanguage.h"
 
+#include "language/mdlQtTranslations.h"
 #include "rules/mdlGameState.h"
 #include "storage/AnsiCodePage.h"
 #include "storage/ProfileFile.h"
@@ -134,6 +135,7 @@ void LoadLanguage() {
         const std::optional<QByteArray> value = profile::FindValue(bytes, k.section, k.key);
         Texts[i] = value ? FromAnsi(*value).left(MaxTextLength) : QString::fromUtf8(k.defaultText);
     }
+    LoadQtTranslations(LanguageFile);
 }
 
 void ResetLanguage() {

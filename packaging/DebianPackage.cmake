@@ -26,9 +26,11 @@ set(CPACK_STRIP_FILES ON)
 # - the sound backends (PulseAudio output, FFmpeg and GStreamer media
 #   plugins), which ship inside libqt6multimedia6, also found through the
 #   link; sound needs a PulseAudio server, which PipeWire also provides;
-# - the faces the artwork draws its texts in, DejaVu Sans and Serif.
+# - the faces the artwork draws its texts in, DejaVu Sans and Serif, and the
+#   face of the windows, Liberation Sans (the windows also fit DejaVu alone);
+# - Qt's own translations, for the buttons of its boxes and file dialogs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, pulseaudio | pipewire-pulse")
 
 include(CPack)
