@@ -1,0 +1,548 @@
+#include "strategy/mdlStrategy.h"
+
+#include "rules/mdlHands.h"
+
+#include <algorithm>
+#include <bit>
+#include <numeric>
+
+// A hold's value is the sum over every final hand that keeps the held cards
+// and none of the discards. By inclusion-exclusion over the discards it is an
+// alternating sum of "pays of all five-card hands containing subset A" for
+// the 32 subsets A of the deal, which is a superset Moebius transform.
+//
+// Those subset sums depend on very little: leaving flushes aside, only on the
+// multiset of ranks of A (the cards still free of each rank decide how many
+// completions there are); a flush adds a correction that exists only when A
+// is of one suit, and then depends on A's set of ranks alone. So the tables
+// are indexed by rank multisets (8,568 entries) and rank sets (2,380), small
+// enough to stay in the first-level cache.
+
+namespace {
+
+constexpr int Ranks = 13; // 0 = deuce ... 12 = ace
+constexpr int Categories = 9;
+
+constexpr int64_t Choose(int n, int k) {
+    if (k < 0 || k > n) return 0;
+    int64_t r = 1;
+    for (int i = 1; i <= k; ++i)
+        r = r * (n - k + i) / i;
+    return r;
+}
+
+// Offsets of the tables of each size: multisets of k ranks, sets of k ranks.
+constexpr std::array<int, 7> MultisetOffset = [] {
+    std::array<int, 7> o{};
+    for (int k = 0; k < 6; ++k)
+        o[k + 1] = o[k] + int(Choose(Ranks + k - 1, k));
+    return o;
+}();
+constexpr std::array<int, 7> SetOffset = [] {
+    std::array<int, 7> o{};
+    for (int k = 0; k < 6; ++k)
+        o[k + 1] = o[k] + int(Choose(Ranks, k));
+    return o;
+}();
+constexpr int MultisetEntries = MultisetOffset[6];
+constexpr int SetEntries = SetOffset[6];
+
+// Index of a sorted multiset (set) of ranks is the sum of these terms, one
+// per rank in ascending order; the terms carry the step from the table of
+// j cards to the table of j + 1, so the sum lands in the flat table.
+struct IndexTerms {
+    std::array<std::array<int32_t, Ranks>, 5> Multiset;
+    std::array<std::array<int32_t, Ranks>, 5> Set;
+};
+constexpr IndexTerms Terms = [] {
+    IndexTerms t{};
+    for (int j = 0; j < 5; ++j)
+        for (int r = 0; r < Ranks; ++r) {
+            t.Multiset[j][r] =
+                int32_t(Choose(r + j, j + 1) + MultisetOffset[j + 1] - MultisetOffset[j]);
+            t.Set[j][r] = int32_t(Choose(r, j + 1) + SetOffset[j + 1] - SetOffset[j]);
+        }
+    return t;
+}();
+
+// Every hold's value is scaled to this common denominator so that holds of
+// different sizes compare exactly: lcm of C(47, k) for k = 0..5.
+constexpr int64_t ValueScale = 7669695;
+constexpr std::array<int64_t, 6> ScaleByHeld = [] {
+    std::array<int64_t, 6> s{};
+    for (int held = 0; held <= 5; ++held)
+        s[held] = ValueScale / Choose(47, 5 - held);
+    return s;
+}();
+static_assert(ScaleByHeld[0] * 1533939 == ValueScale && ScaleByHeld[4] * 47 == ValueScale);
+
+int RankOfNumber(int n) {
+    const int face = (n - 1) % 13 + 1;
+    return face == 1 ? 12 : face - 2;
+}
+int SuitOfNumber(int n) {
+    return (n - 1) / 13;
+}
+int NumberOf(int rank, int suit) {
+    const int face = rank == 12 ? 1 : rank + 2;
+    return suit * 13 + face;
+}
+
+bool IsStraight(unsigned rankBits) {
+    constexpr unsigned Wheel = 0x100F; // ace, 2, 3, 4, 5
+    return rankBits == Wheel || (rankBits >> std::countr_zero(rankBits)) == 0x1F;
+}
+
+// Category of five ranks of mixed suits.
+int RankCategory(const std::array<int, Ranks>& count) {
+    int pairs = 0, trips = 0, quads = 0;
+    unsigned bits = 0;
+    for (int r = 0; r < Ranks; ++r) {
+        pairs += count[r] == 2;
+        trips += count[r] == 3;
+        quads += count[r] == 4;
+        if (count[r]) bits |= 1u << r;
+    }
+    if (quads) return HandFourOfAKind;
+    if (trips && pairs) return HandFullHouse;
+    if (trips) return HandThreeOfAKind;
+    if (pairs == 2) return HandTwoPair;
+    if (pairs) return HandNone;
+    return IsStraight(bits) ? HandStraight : HandNone;
+}
+
+// Category of five distinct ranks of one suit.
+int FlushCategory(unsigned rankBits) {
+    if (!IsStraight(rankBits)) return HandFlush;
+    constexpr unsigned KingOrAce = (1u << 11) | (1u << 12);
+    return (rankBits & KingOrAce) ? HandTopStraightFlush : HandStraightFlush;
+}
+
+int MultisetIndex(const int* sortedRanks, int k) {
+    int idx = MultisetOffset[0];
+    for (int j = 0; j < k; ++j)
+        idx += Terms.Multiset[j][sortedRanks[j]];
+    return idx;
+}
+int SetIndex(const int* sortedRanks, int k) {
+    int idx = SetOffset[0];
+    for (int j = 0; j < k; ++j)
+        idx += Terms.Set[j][sortedRanks[j]];
+    return idx;
+}
+
+// For every rank multiset (set) A of 0..5 ranks, how many five-card hands
+// containing cards of those ranks fall in each category.
+struct CountTables {
+    std::vector<std::array<int32_t, Categories>> Multiset; // mixed-suit view
+    std::vector<std::array<int32_t, Categories>> Set;      // flush correction
+};
+
+CountTables BuildCountTables() {
+    CountTables t;
+    t.Multiset.assign(MultisetEntries, {});
+    t.Set.assign(SetEntries + 1, {}); // the last entry stays 0: mixed suits
+    std::array<int, 5> q;
+    for (q[0] = 0; q[0] < Ranks; ++q[0])
+        for (q[1] = q[0]; q[1] < Ranks; ++q[1])
+            for (q[2] = q[1]; q[2] < Ranks; ++q[2])
+                for (q[3] = q[2]; q[3] < Ranks; ++q[3])
+                    for (q[4] = q[3]; q[4] < Ranks; ++q[4]) {
+                        if (q[0] == q[4]) continue; // five of one rank
+                        std::array<int, Ranks> count{};
+                        for (int r : q)
+                            ++count[r];
+                        const int category = RankCategory(count);
+                        // Each sub-multiset once: of equal ranks, always the
+                        // first ones of the run.
+                        for (unsigned sub = 0; sub < 32; ++sub) {
+                            bool canonical = true;
+                            for (int i = 1; i < 5; ++i)
+                                if ((sub >> i & 1) && !(sub >> (i - 1) & 1) && q[i] == q[i - 1])
+                                    canonical = false;
+                            if (!canonical) continue;
+                            std::array<int, Ranks> taken{};
+                            int part[5], k = 0;
+                            for (int i = 0; i < 5; ++i)
+                                if (sub >> i & 1) {
+                                    part[k++] = q[i];
+                                    ++taken[q[i]];
+                                }
+                            int64_t ways = 1;
+                            for (int r = 0; r < Ranks; ++r)
+                                ways *= Choose(4 - taken[r], count[r] - taken[r]);
+                            t.Multiset[MultisetIndex(part, k)][category] += int32_t(ways);
+                        }
+                    }
+    for (unsigned bits = 0; bits < (1u << Ranks); ++bits) {
+        if (std::popcount(bits) != 5) continue;
+        int ranks[5], n = 0;
+        for (int r = 0; r < Ranks; ++r)
+            if (bits >> r & 1) ranks[n++] = r;
+        const int flush = FlushCategory(bits);
+        const int mixed = IsStraight(bits) ? HandStraight : HandNone;
+        for (unsigned sub = 0; sub < 32; ++sub) {
+            int part[5], k = 0;
+            for (int i = 0; i < 5; ++i)
+                if (sub >> i & 1) part[k++] = ranks[i];
+            auto& row = t.Set[SetIndex(part, k)];
+            ++row[flush];
+            --row[mixed];
+        }
+    }
+    // The empty subset is of every suit at once: fold its four flush
+    // corrections into its multiset entry.
+    for (int c = 0; c < Categories; ++c) {
+        t.Multiset[MultisetOffset[0]][c] += 4 * t.Set[SetOffset[0]][c];
+        t.Set[SetOffset[0]][c] = 0;
+    }
+    return t;
+}
+
+const CountTables& Counts() {
+    static const CountTables tables = BuildCountTables();
+    return tables;
+}
+
+// A hand in rank order, ready for the subset sums.
+struct SortedHand {
+    int Rank[5];
+    int Suit[5];
+    int Position[5]; // table position of each sorted card
+};
+
+SortedHand SortHand(const std::array<int16_t, 5>& cards) {
+    SortedHand h;
+    int key[5];
+    for (int i = 0; i < 5; ++i)
+        key[i] = RankOfNumber(cards[i]) * 8 + i;
+    std::sort(key, key + 5);
+    for (int i = 0; i < 5; ++i) {
+        h.Position[i] = key[i] & 7;
+        h.Rank[i] = key[i] >> 3;
+        h.Suit[i] = SuitOfNumber(cards[h.Position[i]]);
+    }
+    return h;
+}
+
+// Per mask of five bits: its size, its highest bit and the mask without it.
+struct MaskFacts {
+    std::array<uint8_t, 32> Size{}, High{}, Rest{};
+};
+constexpr MaskFacts Masks = [] {
+    MaskFacts f{};
+    for (unsigned m = 1; m < 32; ++m) {
+        f.Size[m] = uint8_t(std::popcount(m));
+        f.High[m] = uint8_t(31 - std::countl_zero(m));
+        f.Rest[m] = uint8_t(m & ~(1u << f.High[m]));
+    }
+    return f;
+}();
+
+// Indexes of the 32 subsets (over sorted positions) into the two tables; a
+// subset of mixed suits gets the flush table's zero entry.
+struct SubsetIndex {
+    int Multiset[32];
+    int Set[32];
+};
+constexpr int NoFlush = SetEntries; // the zero entry after the flush table
+
+inline void IndexSubsets(const int* rank, const int* suit, SubsetIndex& out) {
+    unsigned suits[32];
+    int setIdx[32];
+    out.Multiset[0] = MultisetOffset[0];
+    setIdx[0] = SetOffset[0];
+    suits[0] = 0;
+    out.Set[0] = NoFlush; // the empty subset's flushes sit in its multiset entry
+#pragma GCC unroll 32
+    for (unsigned m = 1; m < 32; ++m) {
+        const int h = Masks.High[m], rest = Masks.Rest[m], j = Masks.Size[rest];
+        out.Multiset[m] = out.Multiset[rest] + Terms.Multiset[j][rank[h]];
+        setIdx[m] = setIdx[rest] + Terms.Set[j][rank[h]];
+        suits[m] = suits[rest] | (1u << suit[h]);
+        out.Set[m] = (suits[m] & (suits[m] - 1)) == 0 ? setIdx[m] : NoFlush;
+    }
+}
+
+// Turns subset sums into hold sums in place: value[H] = sum over A >= H of
+// (-1)^|A - H| sum[A].
+template <typename T> inline void SupersetMoebius(T* v) {
+    // Fixed trip counts so the whole transform unrolls into straight code.
+#pragma GCC unroll 5
+    for (unsigned b = 1; b < 32; b <<= 1)
+#pragma GCC unroll 16
+        for (unsigned base = 0; base < 32; base += 2 * b)
+#pragma GCC unroll 16
+            for (unsigned i = 0; i < b; ++i)
+                v[base + i] -= v[base + i + b];
+}
+
+} // namespace
+
+struct StrategyEngine::Tables {
+    PayTable Pays{};
+    std::vector<int64_t> MultisetPay;
+    std::vector<int64_t> SetPay; // one more entry, 0, for mixed suits
+
+    // Sums of the pays of every hold, by sorted position mask.
+    void HoldSums(const int* rank, const int* suit, int64_t* sum) const {
+        SubsetIndex idx;
+        IndexSubsets(rank, suit, idx);
+        for (unsigned m = 0; m < 32; ++m)
+            sum[m] = MultisetPay[idx.Multiset[m]] + SetPay[idx.Set[m]];
+        SupersetMoebius(sum);
+    }
+};
+
+PayTable MachinePayTable() {
+    PayTable p{};
+    for (int c = 0; c < Categories; ++c)
+        p[c] = Multiplier[c];
+    return p;
+}
+
+Fraction Reduced(int64_t numerator, int64_t denominator) {
+    if (denominator < 0) {
+        numerator = -numerator;
+        denominator = -denominator;
+    }
+    const int64_t g = std::gcd(numerator, denominator);
+    return g > 1 ? Fraction{numerator / g, denominator / g} : Fraction{numerator, denominator};
+}
+
+int16_t ParseCardName(std::string_view name) {
+    constexpr std::string_view Faces = "A23456789TJQK", Suits = "HDCS";
+    std::string upper(name);
+    for (char& c : upper)
+        c = char(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    if (upper.size() == 3 && upper[0] == '1' && upper[1] == '0') upper.erase(0, 1), upper[0] = 'T';
+    if (upper.size() != 2) return 0;
+    const size_t face = Faces.find(upper[0]), suit = Suits.find(upper[1]);
+    if (face == std::string_view::npos || suit == std::string_view::npos) return 0;
+    return int16_t(suit * 13 + face + 1);
+}
+
+std::string CardName(int16_t card) {
+    if (card < 1 || card > 52) return "??";
+    return std::string{"A23456789TJQK"[(card - 1) % 13], "hdcs"[(card - 1) / 13]};
+}
+
+int64_t DrawCount(unsigned holdMask) {
+    return Choose(47, 5 - std::popcount(holdMask & 31u));
+}
+
+unsigned HoldValues::Best() const {
+    return BestHolds ? unsigned(std::countr_zero(BestHolds)) : 0;
+}
+
+const std::vector<DealClass>& DealClasses() {
+    // Ranks in descending order, each rank's suits chosen up to the suit
+    // permutations that keep every earlier choice: suits that so far were
+    // taken together form a class (a run of suit numbers), and only how
+    // many of each class are taken matters.
+    static const std::vector<DealClass> classes = [] {
+        std::vector<DealClass> out;
+        out.reserve(134459);
+        struct Step {
+            int rank, count;
+        };
+        std::array<Step, 5> groups;
+        std::array<int, 5> rank{}, suit{};
+        auto choose = [&](auto&& self, int g, int groupCount, int cards,
+                          std::array<int, 4> classSize, int classCount, int64_t weight) -> void {
+            if (g == groupCount) {
+                DealClass d;
+                for (int i = 0; i < 5; ++i)
+                    d.Cards[i] = int16_t(NumberOf(rank[i], suit[i]));
+                d.Weight = int32_t(weight);
+                out.push_back(d);
+                return;
+            }
+            // Distribute groups[g].count cards over the classes.
+            std::array<int, 4> take{};
+            auto spread = [&](auto&& next, int c, int left) -> void {
+                if (c == classCount) {
+                    if (left) return;
+                    std::array<int, 4> size{};
+                    int count = 0, first = 0, placed = cards;
+                    int64_t w = weight;
+                    for (int i = 0; i < classCount; ++i) {
+                        w *= Choose(classSize[i], take[i]);
+                        for (int s = 0; s < take[i]; ++s) {
+                            rank[placed] = groups[g].rank;
+                            suit[placed++] = first + s;
+                        }
+                        if (take[i] > 0 && take[i] < classSize[i]) {
+                            size[count++] = take[i];
+                            size[count++] = classSize[i] - take[i];
+                        } else {
+                            size[count++] = classSize[i];
+                        }
+                        first += classSize[i];
+                    }
+                    self(self, g + 1, groupCount, placed, size, count, w);
+                    return;
+                }
+                for (int t = 0; t <= std::min(left, classSize[c]); ++t) {
+                    take[c] = t;
+                    next(next, c + 1, left - t);
+                }
+            };
+            spread(spread, 0, groups[g].count);
+        };
+        for (int a = Ranks - 1; a >= 0; --a)
+            for (int b = a; b >= 0; --b)
+                for (int c = b; c >= 0; --c)
+                    for (int d = c; d >= 0; --d)
+                        for (int e = d; e >= 0; --e) {
+                            if (a == e) continue;
+                            const int r[5] = {a, b, c, d, e};
+                            int n = 0;
+                            for (int i = 0; i < 5; ++i) {
+                                if (n && groups[n - 1].rank == r[i])
+                                    ++groups[n - 1].count;
+                                else
+                                    groups[n++] = {r[i], 1};
+                            }
+                            choose(choose, 0, n, 0, {4, 0, 0, 0}, 1, 1);
+                        }
+        return out;
+    }();
+    return classes;
+}
+
+StrategyEngine::StrategyEngine(const PayTable& pays) : m_tables(std::make_unique<Tables>()) {
+    SetPayTable(pays);
+}
+
+StrategyEngine::~StrategyEngine() = default;
+
+void StrategyEngine::SetPayTable(const PayTable& pays) {
+    const CountTables& counts = Counts();
+    Tables& t = *m_tables;
+    t.Pays = pays;
+    auto fold = [&](const std::vector<std::array<int32_t, Categories>>& from,
+                    std::vector<int64_t>& to) {
+        to.resize(from.size());
+        for (size_t i = 0; i < from.size(); ++i) {
+            int64_t s = 0;
+            for (int c = 0; c < Categories; ++c)
+                s += pays[c] * from[i][c];
+            to[i] = s;
+        }
+    };
+    fold(counts.Multiset, t.MultisetPay);
+    fold(counts.Set, t.SetPay);
+    t.SetPay.push_back(0);
+}
+
+const PayTable& StrategyEngine::Pays() const {
+    return m_tables->Pays;
+}
+
+namespace {
+// Sorted-position mask to table-position mask.
+std::array<uint8_t, 32> TableMasks(const SortedHand& h) {
+    std::array<uint8_t, 32> map{};
+    for (unsigned m = 1; m < 32; ++m) {
+        const int low = std::countr_zero(m);
+        map[m] = uint8_t(map[m & (m - 1)] | (1u << h.Position[low]));
+    }
+    return map;
+}
+} // namespace
+
+HoldValues StrategyEngine::AnalyseHand(const std::array<int16_t, 5>& cards) const {
+    const SortedHand h = SortHand(cards);
+    int64_t sum[32];
+    m_tables->HoldSums(h.Rank, h.Suit, sum);
+    const std::array<uint8_t, 32> map = TableMasks(h);
+    HoldValues v;
+    int64_t best = INT64_MIN;
+    for (unsigned m = 0; m < 32; ++m) {
+        v.PaySum[map[m]] = sum[m];
+        const int64_t scaled = sum[m] * ScaleByHeld[Masks.Size[m]];
+        if (scaled > best) {
+            best = scaled;
+            v.BestHolds = 0;
+        }
+        if (scaled == best) v.BestHolds |= 1u << map[m];
+    }
+    return v;
+}
+
+OutcomeCounts StrategyEngine::CountOutcomes(const std::array<int16_t, 5>& cards) const {
+    const CountTables& counts = Counts();
+    const SortedHand h = SortHand(cards);
+    SubsetIndex idx;
+    IndexSubsets(h.Rank, h.Suit, idx);
+    const std::array<uint8_t, 32> map = TableMasks(h);
+    OutcomeCounts out{};
+    for (int c = 0; c < Categories; ++c) {
+        int64_t v[32];
+        for (unsigned m = 0; m < 32; ++m)
+            v[m] = counts.Multiset[idx.Multiset[m]][c] + counts.Set[idx.Set[m]][c];
+        SupersetMoebius(v);
+        for (unsigned m = 0; m < 32; ++m)
+            out[map[m]][c] = v[m];
+    }
+    return out;
+}
+
+GameReturn StrategyEngine::AnalyseGame(bool withChances) const {
+    const Tables& t = *m_tables;
+    const CountTables& counts = Counts();
+    constexpr int64_t AllDeals = 2598960;
+    int64_t total = 0;
+    std::array<int64_t, Categories> chance{};
+    for (const DealClass& d : DealClasses()) {
+        // The classes come in descending rank order.
+        int rank[5], suit[5];
+        for (int i = 0; i < 5; ++i) {
+            rank[i] = RankOfNumber(d.Cards[4 - i]);
+            suit[i] = SuitOfNumber(d.Cards[4 - i]);
+        }
+        int64_t sum[32];
+        t.HoldSums(rank, suit, sum);
+        int64_t best = INT64_MIN;
+        for (unsigned m = 0; m < 32; ++m)
+            best = std::max(best, sum[m] * ScaleByHeld[Masks.Size[m]]);
+        total += best * d.Weight;
+        if (withChances) {
+            // Tied holds may differ in outcomes; the lowest table mask plays.
+            SortedHand h;
+            std::array<int16_t, 5> cards = d.Cards;
+            h = SortHand(cards);
+            const std::array<uint8_t, 32> map = TableMasks(h);
+            int64_t scaled[32];
+            int64_t s2[32];
+            t.HoldSums(h.Rank, h.Suit, s2);
+            unsigned pick = 32;
+            for (unsigned m = 0; m < 32; ++m) {
+                scaled[m] = s2[m] * ScaleByHeld[Masks.Size[m]];
+                if (scaled[m] == best && (pick == 32 || map[m] < map[pick])) pick = m;
+            }
+            SubsetIndex idx;
+            IndexSubsets(h.Rank, h.Suit, idx);
+            for (int c = 0; c < Categories; ++c) {
+                // Inclusion-exclusion for the one hold only.
+                int64_t v = 0;
+                const unsigned discards = 31u & ~pick;
+                for (unsigned z = discards;; z = (z - 1) & discards) {
+                    const unsigned a = pick | z;
+                    const int64_t n =
+                        counts.Multiset[idx.Multiset[a]][c] + counts.Set[idx.Set[a]][c];
+                    v += (Masks.Size[z] & 1) ? -n : n;
+                    if (z == 0) break;
+                }
+                chance[c] += v * ScaleByHeld[Masks.Size[pick]] * d.Weight;
+            }
+        }
+    }
+    GameReturn r;
+    r.Return = Reduced(total, ValueScale * AllDeals);
+    if (withChances)
+        for (int c = 0; c < Categories; ++c)
+            r.Chance[c] = Reduced(chance[c], ValueScale * AllDeals);
+    return r;
+}

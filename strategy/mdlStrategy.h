@@ -1,0 +1,132 @@
+#pragma once
+// The exact strategy of the machine's draw and of its double-up gamble.
+//
+// What this is: pure functions of cards and a pay table. Cards are the deck's
+// card numbers 1..52 (DescribeCard); a hold is a five-bit mask, bit p set when
+// table position p + 1 is held; categories and multipliers are those of
+// rules/mdlHands.h. Every value is exact: hold values are integer sums of
+// multipliers over every draw, chances are integer fractions; divide only to
+// show them.
+//
+// What this is not: it reads and changes no game state (Hand, Deck, Bet), draws
+// no cards, needs no windows and keeps no settings. A caller passes the cards
+// it shows and gets numbers back; the machine plays the same with or without
+// it. Amounts are per unit bet: a bet of b pays b times every figure.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One multiplier per HandCategory, index 0 (HandNone) included.
+using PayTable = std::array<int64_t, 9>;
+// The table the machine pays (Multiplier of rules/mdlHands.h).
+PayTable MachinePayTable();
+
+struct Fraction {
+    int64_t Numerator = 0;
+    int64_t Denominator = 1;
+    double Value() const { return double(Numerator) / double(Denominator); }
+    friend bool operator==(const Fraction&, const Fraction&) = default;
+};
+// Numerator / denominator in lowest terms (denominator > 0).
+Fraction Reduced(int64_t numerator, int64_t denominator);
+
+// Card names as players write them: rank 2..9, T (or 10), J, Q, K, A, then
+// suit h, d, c, s; either case. 0 for anything else.
+int16_t ParseCardName(std::string_view name);
+// "9s", "Td", "Ah".
+std::string CardName(int16_t card);
+
+// The number of draws for a hold: C(47, cards discarded).
+int64_t DrawCount(unsigned holdMask);
+
+// All 32 holds of one dealt hand, indexed by hold mask.
+struct HoldValues {
+    // Sum of the multipliers over every draw from the 47 unseen cards.
+    std::array<int64_t, 32> PaySum{};
+    // Bit h set when hold h has the highest expected return; several bits
+    // when holds tie exactly.
+    uint32_t BestHolds = 0;
+    double Expected(unsigned hold) const { return double(PaySum[hold]) / DrawCount(hold); }
+    Fraction ExactExpected(unsigned hold) const { return Reduced(PaySum[hold], DrawCount(hold)); }
+    // The lowest best mask: a fixed pick among tied holds.
+    unsigned Best() const;
+};
+
+// How often each category comes up over the draws of each hold; every row
+// sums to DrawCount(hold).
+using OutcomeCounts = std::array<std::array<int64_t, 9>, 32>;
+
+// The whole game played with the best hold on every deal.
+struct GameReturn {
+    // Expected multiplier per unit bet, over all 2,598,960 deals.
+    Fraction Return;
+    // The chance of ending a hand in each category (Return = sum of
+    // Chance[c] * multiplier[c]). Filled only when asked for; among tied best
+    // holds the lowest mask is played.
+    std::array<Fraction, 9> Chance{};
+};
+
+// The suit-isomorphic deals: 134,459 hands standing for all 2,598,960.
+struct DealClass {
+    std::array<int16_t, 5> Cards; // card numbers
+    int32_t Weight;               // deals it stands for
+};
+const std::vector<DealClass>& DealClasses();
+
+// Holds the tables for one pay table. Building one takes well under a
+// millisecond after the first (the pay-independent counts are shared);
+// analysing a hand is a few dozen table look-ups.
+class StrategyEngine {
+  public:
+    explicit StrategyEngine(const PayTable& pays = MachinePayTable());
+    ~StrategyEngine();
+    StrategyEngine(const StrategyEngine&) = delete;
+    StrategyEngine& operator=(const StrategyEngine&) = delete;
+
+    void SetPayTable(const PayTable& pays);
+    const PayTable& Pays() const;
+
+    // Five distinct card numbers 1..52, in table order.
+    HoldValues AnalyseHand(const std::array<int16_t, 5>& cards) const;
+    OutcomeCounts CountOutcomes(const std::array<int16_t, 5>& cards) const;
+    GameReturn AnalyseGame(bool withChances = false) const;
+
+    struct Tables;
+
+  private:
+    std::unique_ptr<Tables> m_tables;
+};
+
+// The gamble (double-up). Cards the player has seen since the deck was reset
+// (the deal, the draw's replacements and the gamble's cards so far) are not
+// in the deck any more; the next gamble card comes from the rest.
+enum GambleMode : int16_t { GambleHigherLower = 0, GambleRedBlack = 1 };
+// As ResolveGamble takes it: 1 HIGHER or RED, 0 LOWER or BLACK.
+enum GambleGuess : int16_t { GuessLowOrBlack = 0, GuessHighOrRed = 1 };
+
+// Card numbers as a set: bit n - 1 for card n.
+using CardSet = uint64_t;
+CardSet MakeCardSet(const std::vector<int16_t>& cards);
+
+// The chance that guess wins on the next card. previous is the card the new
+// one is compared with (it must be in seen; only HIGHER/LOWER reads it).
+// Equal values count as lower.
+Fraction NextGuessChance(CardSet seen, int16_t previous, GambleMode mode, GambleGuess guess);
+
+// The chance of winning `guesses` guesses in a row with the best guess every
+// time, so a win gambled that far is worth 2^guesses times it. With
+// previous 0 the reference card is still to come (the first raise of a win
+// deals it); otherwise previous is the card shown and is in seen. Guessing to
+// the limit is also the best stopping rule: the better guess never wins less
+// than half the time.
+Fraction GambleWinChance(CardSet seen, int16_t previous, GambleMode mode, int guesses);
+
+// The chance of winning `guesses` guesses in a row when the next guess is
+// `guess` and the later ones are the best: which button is better now, taking
+// the later guesses into account.
+Fraction GuessWinChance(CardSet seen, int16_t previous, GambleMode mode, GambleGuess guess,
+                        int guesses);

@@ -1,0 +1,228 @@
+// Hold values against plain enumeration of every draw, scored by the game's
+// own evaluator; the whole game's exact return; card names.
+
+#include "rules/mdlHands.h"
+#include "strategy/mdlStrategy.h"
+
+#include <QTest>
+
+#include <bit>
+#include <random>
+
+namespace {
+constexpr int AllHands = 2598960;
+
+std::array<int16_t, 5> Parse(const char* text) {
+    std::array<int16_t, 5> cards{};
+    const QStringList names = QString(text).split(' ');
+    Q_ASSERT(names.size() == 5);
+    for (int i = 0; i < 5; ++i) {
+        cards[i] = ParseCardName(names[i].toStdString());
+        Q_ASSERT(cards[i] != 0);
+    }
+    return cards;
+}
+
+// Every five-card hand as a card bit set with its category from
+// EvaluateCards: each final hand of a deal belongs to exactly one hold (the
+// cards it shares with the deal), so one pass over these counts every draw
+// of every hold.
+struct FinalHand {
+    uint64_t Cards;
+    int16_t Category;
+};
+const std::vector<FinalHand>& FinalHands() {
+    static const std::vector<FinalHand> hands = [] {
+        std::vector<FinalHand> out;
+        out.reserve(AllHands);
+        std::array<Card, 53> deck;
+        for (int n = 1; n <= 52; ++n)
+            deck[n] = DescribeCard(n);
+        for (int a = 1; a <= 48; ++a)
+            for (int b = a + 1; b <= 49; ++b)
+                for (int c = b + 1; c <= 50; ++c)
+                    for (int d = c + 1; d <= 51; ++d)
+                        for (int e = d + 1; e <= 52; ++e) {
+                            const Card five[5] = {deck[a], deck[b], deck[c], deck[d], deck[e]};
+                            const uint64_t bits =
+                                (1ull << a) | (1ull << b) | (1ull << c) | (1ull << d) | (1ull << e);
+                            out.push_back({bits, EvaluateCards(five)});
+                        }
+        return out;
+    }();
+    return hands;
+}
+
+struct Enumerated {
+    std::array<int64_t, 32> PaySum{};
+    OutcomeCounts Counts{};
+};
+
+Enumerated Enumerate(const std::array<int16_t, 5>& deal, const PayTable& pays) {
+    Enumerated r;
+    for (const FinalHand& f : FinalHands()) {
+        unsigned hold = 0;
+        for (int p = 0; p < 5; ++p)
+            hold |= unsigned(f.Cards >> deal[p] & 1) << p;
+        r.PaySum[hold] += pays[f.Category];
+        ++r.Counts[hold][f.Category];
+    }
+    return r;
+}
+
+// The best holds by exact cross-multiplication of sum / draws.
+uint32_t BestByEnumeration(const std::array<int64_t, 32>& sum) {
+    uint32_t best = 1;
+    for (unsigned h = 1; h < 32; ++h) {
+        const unsigned b = unsigned(std::countr_zero(best));
+        const __int128 lhs = __int128(sum[h]) * DrawCount(b);
+        const __int128 rhs = __int128(sum[b]) * DrawCount(h);
+        if (lhs > rhs) best = 1u << h;
+        if (lhs == rhs) best |= 1u << h;
+    }
+    return best;
+}
+
+std::array<int16_t, 5> RandomDeal(std::mt19937& rng) {
+    std::array<int16_t, 52> deck;
+    for (int i = 0; i < 52; ++i)
+        deck[i] = int16_t(i + 1);
+    for (int i = 0; i < 5; ++i)
+        std::swap(deck[i], deck[i + rng() % (52 - i)]);
+    return {deck[0], deck[1], deck[2], deck[3], deck[4]};
+}
+} // namespace
+
+class TestHolds : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void FastPathMatchesEnumeration_data() {
+        QTest::addColumn<int>("seed");
+        QTest::addColumn<int>("hands");
+        QTest::addColumn<bool>("machineTable");
+        QTest::newRow("machine pay table") << 1 << 300 << true;
+        QTest::newRow("another pay table") << 2 << 40 << false;
+    }
+    void FastPathMatchesEnumeration() {
+        QFETCH(int, seed);
+        QFETCH(int, hands);
+        QFETCH(bool, machineTable);
+        // A table where a pair pays and the top hand pays more, so every
+        // category's weight differs from the machine's.
+        const PayTable pays =
+            machineTable ? MachinePayTable() : PayTable{1, 2, 3, 4, 6, 9, 25, 50, 800};
+        StrategyEngine engine(pays);
+        std::mt19937 rng{uint32_t(seed)};
+        for (int i = 0; i < hands; ++i) {
+            const std::array<int16_t, 5> deal = RandomDeal(rng);
+            const Enumerated expected = Enumerate(deal, pays);
+            const HoldValues fast = engine.AnalyseHand(deal);
+            const QString where = QString("deal %1: %2 %3 %4 %5 %6")
+                                      .arg(i)
+                                      .arg(CardName(deal[0]).c_str(), CardName(deal[1]).c_str(),
+                                           CardName(deal[2]).c_str(), CardName(deal[3]).c_str(),
+                                           CardName(deal[4]).c_str());
+            QVERIFY2(fast.PaySum == expected.PaySum, qPrintable(where));
+            QVERIFY2(fast.BestHolds == BestByEnumeration(expected.PaySum), qPrintable(where));
+            if (i % 10 == 0)
+                QVERIFY2(engine.CountOutcomes(deal) == expected.Counts, qPrintable(where));
+        }
+    }
+
+    void ChosenHands_data() {
+        QTest::addColumn<QString>("cards");
+        QTest::addColumn<int>("best");
+        // Bits are table positions 1..5 from the right-most bit.
+        QTest::newRow("three to a straight flush beat a pair of twos")
+            << "9s Ts Js 2d 2c" << 0b00111;
+        QTest::newRow("a dealt top straight flush stands") << "As 2s 3s 4s 5s" << 0b11111;
+        QTest::newRow("four to the top straight flush over a made flush")
+            << "Th Jh Qh Kh 3h" << 0b01111;
+        QTest::newRow("two pair keeps both pairs") << "7c 7d Kh Ks 2c" << 0b01111;
+        QTest::newRow("three of a kind alone") << "Qc Qd Qh 5s 9d" << 0b00111;
+        QTest::newRow("two to the ace-to-5 straight flush beat drawing five")
+            << "2c 7d 9h Js 4c" << 0b10001;
+    }
+    void ChosenHands() {
+        QFETCH(QString, cards);
+        QFETCH(int, best);
+        StrategyEngine engine;
+        const HoldValues v = engine.AnalyseHand(Parse(qPrintable(cards)));
+        QCOMPARE(v.BestHolds, 1u << best);
+        QCOMPARE(v.Best(), unsigned(best));
+    }
+
+    void GameReturnIsExact() {
+        QCOMPARE(DealClasses().size(), size_t(134459));
+        int64_t deals = 0;
+        for (const DealClass& d : DealClasses())
+            deals += d.Weight;
+        QCOMPARE(deals, int64_t(AllHands));
+
+        StrategyEngine engine;
+        const GameReturn r = engine.AnalyseGame(true);
+        QCOMPARE(r.Return, (Fraction{8771749418, 9657572925}));
+        // The chances of the nine outcomes add up to one and weigh up to the
+        // return.
+        __int128 chance = 0, pays = 0;
+        const int64_t den = 2598960ll * 7669695;
+        for (int c = 0; c < 9; ++c) {
+            QVERIFY(den % r.Chance[c].Denominator == 0);
+            const __int128 n = __int128(r.Chance[c].Numerator) * (den / r.Chance[c].Denominator);
+            chance += n;
+            pays += n * Multiplier[c];
+        }
+        QVERIFY(chance == den);
+        QVERIFY(pays * r.Return.Denominator == __int128(r.Return.Numerator) * den);
+    }
+
+    void TiesAreFound() {
+        // About one deal in ninety has two equally good holds (two ways to
+        // the same draw): a comparison that is not exact misses them.
+        StrategyEngine engine;
+        int64_t tied = 0;
+        for (const DealClass& d : DealClasses())
+            if (std::popcount(engine.AnalyseHand(d.Cards).BestHolds) > 1) tied += d.Weight;
+        const double share = double(tied) / AllHands;
+        QVERIFY2(share > 0.010 && share < 0.012, qPrintable(QString::number(share)));
+    }
+
+    void ChangedPayTable() {
+        // Pairs paying like two pair and nothing else changed: the return
+        // rises, and an engine switched to the table agrees with a new one.
+        PayTable pays = MachinePayTable();
+        StrategyEngine engine;
+        const Fraction machine = engine.AnalyseGame().Return;
+        pays[HandNone] = 1;
+        engine.SetPayTable(pays);
+        const Fraction changed = engine.AnalyseGame().Return;
+        QVERIFY(changed.Value() > machine.Value() + 0.1);
+        QCOMPARE(StrategyEngine(pays).AnalyseGame().Return, changed);
+        engine.SetPayTable(MachinePayTable());
+        QCOMPARE(engine.AnalyseGame().Return, machine);
+    }
+
+    void CardNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("card");
+        QTest::newRow("ace of hearts") << "Ah" << 1;
+        QTest::newRow("upper case") << "AH" << 1;
+        QTest::newRow("ten written 10") << "10d" << 23;
+        QTest::newRow("king of spades") << "Ks" << 52;
+        QTest::newRow("two of clubs") << "2c" << 28;
+        QTest::newRow("no such rank") << "1s" << 0;
+        QTest::newRow("no such suit") << "Ax" << 0;
+        QTest::newRow("too long") << "Ahh" << 0;
+        QTest::newRow("empty") << "" << 0;
+    }
+    void CardNames() {
+        QFETCH(QString, name);
+        QFETCH(int, card);
+        QCOMPARE(int(ParseCardName(name.toStdString())), card);
+        if (card) QCOMPARE(ParseCardName(CardName(int16_t(card))), int16_t(card));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestHolds)
+#include "test_holds.moc"
