@@ -63,9 +63,13 @@ class TestShipped : public QObject {
                      qPrintable(QString("%1/%2").arg(k.section, k.key)));
             if (text != QString::fromUtf8(k.defaultText)) ++differing;
         }
+        // The About box's system line says what this program runs on, in
+        // every language; its built-in default is left as it is.
+        const QString system = ReadIniString("ABOUT", "System 32", "", path);
+        QVERIFY2(system.contains("Linux") && !system.contains("Windows"), qPrintable(system));
         const bool english = ReadIniString("HEADER", "Language", "", path) == "English";
         if (english) {
-            QCOMPARE(differing, 0);
+            QCOMPARE(differing, 1);
         } else {
             // A few texts are rightly the same in every language ("OK", "Quintalor").
             QVERIFY2(differing >= 60, qPrintable(QString::number(differing)));
@@ -120,7 +124,8 @@ class TestShipped : public QObject {
             QVERIFY2(width(line, false, false) <= 321, qPrintable(line));
     }
 
-    void accentsReadInTheirCodePage_data() {
+    // Texts read in their code page, and wordings a translator got wrong once.
+    void shippedTexts_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("key");
@@ -134,8 +139,23 @@ class TestShipped : public QObject {
         QTest::newRow("Italian") << "italian.lng"
                                  << "MESSAGES"
                                  << "Higher" << QString::fromUtf8("!!! PIÙ ALTA !!!");
+        const auto row = [](const char* name, const char* file, const char* section,
+                            const char* key, const char* text) {
+            QTest::newRow(name) << file << section << key << QString::fromUtf8(text);
+        };
+        row("German save", "german.lng", "MENU", "Save", "Speichern");
+        row("German save lock", "german.lng", "OPTIONS", "Save Game", "Spiel speichern");
+        row("German bad file", "german.lng", "ERRORS", "Corrupted File",
+            "Datei kann nicht geöffnet werden: Sie scheint keine gültige Quintalor-Spieldatei "
+            "zu sein!");
+        row("French music off", "french.lng", "OPTIONS", "None", "Aucune");
+        row("French save", "french.lng", "MENU", "Save", "Sauver");
+        row("French save lock", "french.lng", "OPTIONS", "Save Game", "Sauver la partie");
+        row("French last update", "french.lng", "ABOUT", "Last Update", "Dernière mise à jour");
+        row("Italian music off", "italian.lng", "OPTIONS", "None", "Nessuna");
+        row("English system", "english.lng", "ABOUT", "System 32", "For Linux desktops");
     }
-    void accentsReadInTheirCodePage() {
+    void shippedTexts() {
         QFETCH(QString, file);
         QFETCH(QString, section);
         QFETCH(QString, key);
@@ -172,6 +192,27 @@ class TestShipped : public QObject {
         // The About box asks for the name as stored, then ".TXT".
         const QString licence = ResolveProgramPath("LANGUAGE/LICENSE/" + name + ".TXT");
         QVERIFY2(ReadAll(licence).size() > 200, qPrintable(licence));
+
+        // The licence of the package, word for word: the text of the MIT
+        // paragraph of packaging/copyright, whatever the line breaks.
+        const auto words = [](const QString& text) {
+            return text.simplified().remove(QRegularExpression(R"( \.(?= ))"));
+        };
+        const QString copyright =
+            QString::fromUtf8(ReadAll(QStringLiteral(QUINTALOR_SOURCE_DIR "/packaging/copyright")));
+        const qsizetype notice = copyright.lastIndexOf("License: MIT\n");
+        QVERIFY(notice > 0);
+        const QString mit = words(copyright.mid(notice + 13));
+        QVERIFY(mit.startsWith("Permission is hereby granted") && mit.endsWith("SOFTWARE."));
+        const QString text = QString::fromUtf8(ReadAll(licence));
+        QVERIFY2(words(text).contains(mit), qPrintable(licence));
+        QVERIFY2(text.contains("MIT"), qPrintable(licence));
+
+        // Court cards are named by the letters the cards show.
+        const QRegularExpression run(R"(\b(?:[0-9AJQK]+|[A-Z])(?:-(?:[0-9]+|[A-Z])){3,}\b)");
+        for (const auto& m : run.globalMatch(QString::fromUtf8(page)))
+            QVERIFY2(QRegularExpression(R"(^[0-9AJQK-]+$)").match(m.captured()).hasMatch(),
+                     qPrintable(name + ": " + m.captured()));
     }
 };
 
