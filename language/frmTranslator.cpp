@@ -5,12 +5,12 @@
 #include "language/mdlLanguage.h"
 #include "resources/clsPicture.h"
 #include "resources/mdlPictures.h"
+#include "storage/FileAccess.h"
 #include "storage/ProgramPath.h"
 #include "storage/mdlAPI.h"
 
-#include <QFileInfo>
 #include <QFrame>
-#include <QImageReader>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 
@@ -89,9 +89,10 @@ void frmTranslator::ShowAuthorPicture(const QString& languageName) {
     if (languageName.isEmpty()) return;
     const QString path =
         ResolveProgramPath(QStringLiteral("LANGUAGE/HELP/") + languageName + "/AUTHOR.JPG");
-    if (!QFileInfo(path).isFile()) return;
-    QImageReader reader(path);
-    const QImage image = reader.read();
+    // Read like every outside file: a FIFO or a device never blocks the card.
+    const RegularFileRead read = ReadRegularFile(path);
+    if (!read.IsRead()) return;
+    const QImage image = QImage::fromData(read.bytes);
     // A file that is no picture leaves the field empty, like a missing one.
     if (!image.isNull()) imgAuthor->SetPixmap(QPixmap::fromImage(image));
 }
@@ -101,12 +102,12 @@ void frmTranslator::ShowHeader(const QString& languageName) {
     // A name too short to have a language name describes no file: the card
     // shows the entries of a file without HEADER.
     if (!languageName.isEmpty()) {
-        const QString path = LanguageFilePath(sLanguageFile);
+        const clsProfileFile file(LanguageFilePath(sLanguageFile));
         const QString header = QStringLiteral("HEADER");
-        author = ReadIniString(header, QStringLiteral("Author"), QString(), path);
-        language = ReadIniString(header, QStringLiteral("Language"), QString(), path);
-        version = ReadIniString(header, QStringLiteral("Version"), version, path);
-        lastUpdate = ReadIniString(header, QStringLiteral("Last Update"), QString(), path);
+        author = file.ReadString(header, QStringLiteral("Author"), QString());
+        language = file.ReadString(header, QStringLiteral("Language"), QString());
+        version = file.ReadString(header, QStringLiteral("Version"), version);
+        lastUpdate = file.ReadString(header, QStringLiteral("Last Update"), QString());
     }
     SetLabelText(lblName, author);
     SetLabelText(lblLanguage, language + " (v" + version + ")");

@@ -3,11 +3,10 @@
 #include "language/mdlQtTranslations.h"
 #include "rules/mdlGameState.h"
 #include "storage/AnsiCodePage.h"
+#include "storage/FileAccess.h"
 #include "storage/ProfileFile.h"
 #include "storage/ProgramPath.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <cstring>
 
 const std::array<StringKey, 76> StringKeys = {{
@@ -127,9 +126,8 @@ void LoadLanguage() {
     // The file is read once and its 76 values looked up in memory, with the
     // rules of ReadIniString. The empty LanguageFile names the STRINGS folder
     // itself, which reads as a missing file: every text takes its default.
-    QByteArray bytes;
-    QFile file(LanguageFilePath(LanguageFile));
-    if (QFileInfo(file).isFile() && file.open(QIODevice::ReadOnly)) bytes = file.readAll();
+    // A file that is no regular file or is too large reads as a missing one.
+    const QByteArray bytes = ReadRegularFile(LanguageFilePath(LanguageFile)).bytes;
     for (size_t i = 0; i < StringKeys.size(); ++i) {
         const StringKey& k = StringKeys[i];
         const std::optional<QByteArray> value = profile::FindValue(bytes, k.section, k.key);

@@ -95,15 +95,14 @@ void frmTopTen::InitForm() {
 
     const QString path = TopTenPath();
     CreateTopTenFile();
+    const clsProfileFile file(path);
     const QString maker = TextToHex(MakerText());
     const QString zero = TextToHex(QStringLiteral("0"));
     for (int i = 0; i < 10; ++i) {
         const int row = i + 1;
-        lblName[i]->setText(
-            QLatin1Char(' ') +
-            HexToText(ReadIniString(TopTenSection, TopTenNameKey(row), maker, path)));
-        const QString score =
-            HexToText(ReadIniString(TopTenSection, TopTenScoreKey(row), zero, path));
+        lblName[i]->setText(QLatin1Char(' ') +
+                            HexToText(file.ReadString(TopTenSection, TopTenNameKey(row), maker)));
+        const QString score = HexToText(file.ReadString(TopTenSection, TopTenScoreKey(row), zero));
         const auto value = TopTenScoreValue(score);
         lblScore[i]->setText((value ? value->Format() : score) + QLatin1Char(' '));
     }

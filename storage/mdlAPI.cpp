@@ -2,68 +2,31 @@
 
 #include "platform/Platform.h"
 #include "storage/AnsiCodePage.h"
+#include "storage/FileAccess.h"
 #include "storage/ProfileFile.h"
 
 #include <QComboBox>
-#include <QFile>
-#include <QFileInfo>
 #include <QListWidget>
-#include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 // The service's buffer holds 255 characters with the end mark.
 constexpr qsizetype MaxValueLength = 254;
-
-// The file's bytes; std::nullopt when it exists but cannot be read.
-std::optional<QByteArray> ReadWholeFile(const QString& path) {
-    QFile file(path);
-    if (!file.exists()) return QByteArray();
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return file.readAll();
-}
-// The new bytes go to one temporary file beside the target, synced, then
-// renamed over it: a crash leaves the old file or the new one, never half of
-// one. The temporary name is fixed, so a crash leaves at most this one file
-// behind, and the next write reuses it.
-void ReplaceFile(const QString& path, const QByteArray& bytes) {
-    const QFileInfo target(path);
-    // A read-only file is kept as its owner asked.
-    if (target.exists() && !target.isWritable()) return;
-    const QString finalPath =
-        target.isSymLink() && target.exists() ? target.canonicalFilePath() : path;
-    const QString temporary = finalPath + QStringLiteral(".tmp");
-    QFile out(temporary);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
-    if (target.exists()) out.setPermissions(QFileInfo(finalPath).permissions());
-    bool ok = out.write(bytes) == bytes.size() && out.flush() && ::fsync(out.handle()) == 0;
-    out.close();
-    ok = ok && ::rename(QFile::encodeName(temporary).constData(),
-                        QFile::encodeName(finalPath).constData()) == 0;
-    if (!ok) {
-        QFile::remove(temporary);
-        return;
-    }
-    // The rename itself reaches the disk with the folder's entry.
-    const int folder = ::open(QFile::encodeName(QFileInfo(finalPath).absolutePath()).constData(),
-                              O_RDONLY | O_DIRECTORY);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
-}
-
 } // namespace
+
+clsProfileFile::clsProfileFile(const QString& path) : m_path(path) {
+    RegularFileRead read = ReadRegularFile(path);
+    if (read.IsRead())
+        m_bytes = std::move(read.bytes);
+    else if (read.status == RegularFileRead::Missing)
+        m_bytes = QByteArray();
+}
 
 // The path is used as given: file names on this system are not limited to
 // the code page, and converting them would make such files unreachable.
-QString ReadIniString(const QString& section, const QString& key, const QString& defaultValue,
-                      const QString& path) {
+QString clsProfileFile::ReadString(const QString& section, const QString& key,
+                                   const QString& defaultValue) const {
     std::optional<QByteArray> value;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        value = profile::FindValue(file.readAll(), ToAnsi(section), ToAnsi(key));
+    if (m_bytes) value = profile::FindValue(*m_bytes, ToAnsi(section), ToAnsi(key));
     QByteArray result;
     if (value) {
         result = *value;
@@ -75,6 +38,26 @@ QString ReadIniString(const QString& section, const QString& key, const QString&
     return FromAnsi(QByteArrayView(result).first(std::min(result.size(), MaxValueLength)));
 }
 
+void clsProfileFile::WriteStrings(const QString& section,
+                                  const QList<std::pair<QString, QString>>& keyValues) {
+    if (!m_bytes) return; // never replace a file we could not read
+    QByteArray file = *m_bytes;
+    const QByteArray ansiSection = ToAnsi(section);
+    bool changed = false;
+    for (const auto& [key, value] : keyValues) {
+        if (auto updated = profile::WithValue(file, ansiSection, ToAnsi(key), ToAnsi(value))) {
+            file = std::move(*updated);
+            changed = true;
+        }
+    }
+    if (changed && ReplaceFile(m_path, file)) m_bytes = std::move(file);
+}
+
+QString ReadIniString(const QString& section, const QString& key, const QString& defaultValue,
+                      const QString& path) {
+    return clsProfileFile(path).ReadString(section, key, defaultValue);
+}
+
 void WriteIniString(const QString& section, const QString& key, const QString& value,
                     const QString& path) {
     WriteIniStrings(section, {{key, value}}, path);
@@ -82,17 +65,7 @@ void WriteIniString(const QString& section, const QString& key, const QString& v
 
 void WriteIniStrings(const QString& section, const QList<std::pair<QString, QString>>& keyValues,
                      const QString& path) {
-    std::optional<QByteArray> file = ReadWholeFile(path);
-    if (!file) return; // never replace a file we could not read
-    const QByteArray ansiSection = ToAnsi(section);
-    bool changed = false;
-    for (const auto& [key, value] : keyValues) {
-        if (auto updated = profile::WithValue(*file, ansiSection, ToAnsi(key), ToAnsi(value))) {
-            file = std::move(updated);
-            changed = true;
-        }
-    }
-    if (changed) ReplaceFile(path, *file);
+    clsProfileFile(path).WriteStrings(section, keyValues);
 }
 
 int16_t SelectListItem(QWidget* control, const QString& text) {

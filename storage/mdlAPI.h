@@ -1,9 +1,11 @@
 #pragma once
 // Profile files and a few window services.
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 class QWidget;
@@ -23,6 +25,23 @@ void WriteIniString(const QString& section, const QString& key, const QString& v
 // new. A pair WriteIniString would refuse is skipped.
 void WriteIniStrings(const QString& section, const QList<std::pair<QString, QString>>& keyValues,
                      const QString& path);
+
+// A profile file read once (ReadRegularFile: regular files within the bound
+// only), for any number of lookups and one write, with the rules of
+// ReadIniString and WriteIniStrings. A file that cannot be read reads as a
+// missing one and is never written.
+class clsProfileFile {
+  public:
+    explicit clsProfileFile(const QString& path);
+    QString ReadString(const QString& section, const QString& key,
+                       const QString& defaultValue) const;
+    // Sets the keys in the bytes as read and replaces the file with them.
+    void WriteStrings(const QString& section, const QList<std::pair<QString, QString>>& keyValues);
+
+  private:
+    QString m_path;
+    std::optional<QByteArray> m_bytes; // std::nullopt: there but not readable
+};
 
 // Selects the first entry of a QComboBox or QListWidget whose text begins
 // with text (case ignored). Returns the index selected, or -1 (selection

@@ -59,13 +59,14 @@ void WriteGameFile(const QString& path, Currency credit) {
 
 SavedGameCheck ReadGameFile(const QString& path) {
     const QString zero = QStringLiteral("0");
+    const clsProfileFile file(path);
     const QStringList values{
-        ReadIniString(SavedGameSection, CreditKey, zero, path),
-        ReadIniString(SavedGameSection, DateKey, zero, path),
-        ReadIniString(SavedGameSection, TimeKey, zero, path),
-        ReadIniString(SavedGameSection, AuthorKey, zero, path),
+        file.ReadString(SavedGameSection, CreditKey, zero),
+        file.ReadString(SavedGameSection, DateKey, zero),
+        file.ReadString(SavedGameSection, TimeKey, zero),
+        file.ReadString(SavedGameSection, AuthorKey, zero),
     };
-    const QString stored = ReadIniString(SavedGameSection, SignatureKey, zero, path);
+    const QString stored = file.ReadString(SavedGameSection, SignatureKey, zero);
 
     SavedGameCheck check;
     try {

@@ -79,10 +79,12 @@ void CheckTopTen(QWidget* owner) {
     const QString path = TopTenPath();
     CreateTopTenFileAt(path);
 
+    // One read serves the search, the rows moved down and the write.
+    clsProfileFile file(path);
     const QString zero = TextToHex(QStringLiteral("0"));
     int position = 0;
     for (int n = 1; n <= TopTenRows && position == 0; ++n) {
-        const QString stored = ReadIniString(TopTenSection, TopTenScoreKey(n), zero, path);
+        const QString stored = file.ReadString(TopTenSection, TopTenScoreKey(n), zero);
         // A score that is no number ranks as 0, so any real score passes it.
         const Currency score = TopTenScoreValue(HexToText(stored)).value_or(Currency());
         if (score <= BestCredit) position = n;
@@ -99,11 +101,11 @@ void CheckTopTen(QWidget* owner) {
     QList<std::pair<QString, QString>> rows;
     for (int r = TopTenRows; r > position; --r) {
         rows.append(
-            {TopTenScoreKey(r), ReadIniString(TopTenSection, TopTenScoreKey(r - 1), zero, path)});
-        rows.append({TopTenNameKey(r),
-                     ReadIniString(TopTenSection, TopTenNameKey(r - 1), QString(), path)});
+            {TopTenScoreKey(r), file.ReadString(TopTenSection, TopTenScoreKey(r - 1), zero)});
+        rows.append(
+            {TopTenNameKey(r), file.ReadString(TopTenSection, TopTenNameKey(r - 1), QString())});
     }
     rows.append({TopTenScoreKey(position), TextToHex(BestCredit.ToPlainText())});
     rows.append({TopTenNameKey(position), TextToHex(name)});
-    WriteIniStrings(TopTenSection, rows, path);
+    file.WriteStrings(TopTenSection, rows);
 }

@@ -9,18 +9,22 @@
 #include "resources/clsPicture.h"
 #include "rules/mdlGameState.h"
 #include "storage/AnsiCodePage.h"
+#include "storage/FileAccess.h"
 #include "storage/frmTopTen.h"
 #include "storage/mdlAPI.h"
 #include "storage/mdlDeCrypt.h"
 #include "storage/mdlSavedGame.h"
 #include "storage/mdlVideoPoker.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -72,14 +76,9 @@ const QByteArray& HugeJunk() {
     return junk;
 }
 
-// The files every reader meets, built from that reader's proper file. A
-// reader that reads the file once per key (the string table 76 times, the
-// top ten up to 40) meets one huge file, not three: the other two take the
-// same path through the profile reader, which the saved game and the
-// translator card cover, and would make this test minutes long in a
-// sanitizer build.
-QList<BadFile> BadFilesFrom(const QByteArray& proper, bool readsPerKey = false) {
-    QList<BadFile> files{
+// The files every reader meets, built from that reader's proper file.
+QList<BadFile> BadFilesFrom(const QByteArray& proper) {
+    return {
         {"empty", QByteArray(), Outcome::Defaults},
         {"binary", RandomBytes(64 * 1024), Outcome::Defaults},
         {"all NUL", QByteArray(1024 * 1024, '\0'), Outcome::Defaults},
@@ -89,12 +88,9 @@ QList<BadFile> BadFilesFrom(const QByteArray& proper, bool readsPerKey = false) 
         {"CR-only line ends", ToCrOnly(proper), Outcome::Proper},
         {"LF-only line ends", ToLfOnly(proper), Outcome::Proper},
         {"proper after huge junk", HugeJunk() + proper, Outcome::Proper},
+        {"huge single line", QByteArray(Huge, 'x'), Outcome::Defaults},
+        {"huge junk", HugeJunk(), Outcome::Defaults},
     };
-    if (!readsPerKey) {
-        files.append({"huge single line", QByteArray(Huge, 'x'), Outcome::Defaults});
-        files.append({"huge junk", HugeJunk(), Outcome::Defaults});
-    }
-    return files;
 }
 
 QByteArray Bytes(const QString& path) {
@@ -138,10 +134,10 @@ void CompareOutcome(Outcome outcome, const QStringList& got, const QStringList& 
     }
 }
 
-void AddRows(const QByteArray& proper, bool readsPerKey = false) {
+void AddRows(const QByteArray& proper) {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<Outcome>("outcome");
-    for (const BadFile& f : BadFilesFrom(proper, readsPerKey))
+    for (const BadFile& f : BadFilesFrom(proper))
         QTest::newRow(f.name) << f.bytes << f.outcome;
 }
 
@@ -202,9 +198,60 @@ QStringList WindowRows() {
     return rows;
 }
 
+// Things in the place of a file that no reader may read.
+enum class Planted { Fifo, LinkToDevice, Folder, OverTheBound };
+
+// Plants kind at path; the file over the bound begins with proper, what a
+// file there would properly hold.
+void Plant(const QString& path, Planted kind, const QByteArray& proper) {
+    QDir().mkpath(QFileInfo(path).path());
+    const QByteArray name = QFile::encodeName(path);
+    switch (kind) {
+    case Planted::Fifo:
+        if (::mkfifo(name.constData(), 0600) != 0) qFatal("mkfifo %s", name.constData());
+        break;
+    case Planted::LinkToDevice:
+        if (!QFile::link(QStringLiteral("/dev/zero"), path)) qFatal("link %s", name.constData());
+        break;
+    case Planted::Folder:
+        if (!QDir().mkdir(path)) qFatal("mkdir %s", name.constData());
+        break;
+    case Planted::OverTheBound:
+        Put(path, proper + QByteArray(MaxOutsideFileBytes + 1 - proper.size(), '\n'));
+        break;
+    }
+}
+
+bool StillPlanted(const QString& path, Planted kind, const QByteArray& proper) {
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return false;
+    switch (kind) {
+    case Planted::Fifo:
+        return S_ISFIFO(st.st_mode);
+    case Planted::LinkToDevice:
+        return QFileInfo(path).symLinkTarget() == QLatin1String("/dev/zero");
+    case Planted::Folder:
+        return S_ISDIR(st.st_mode);
+    case Planted::OverTheBound:
+        return st.st_size == MaxOutsideFileBytes + 1 && Bytes(path).startsWith(proper);
+    }
+    return false;
+}
+
+QByteArray ProperPicture() {
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "JPG")) qFatal("no JPEG writer");
+    return jpeg;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Outcome)
+Q_DECLARE_METATYPE(Planted)
 
 class TestBadInput : public QObject {
     Q_OBJECT
@@ -230,7 +277,7 @@ class TestBadInput : public QObject {
     }
 
     void languageFile_data() {
-        AddRows(ProperLanguage(), true);
+        AddRows(ProperLanguage());
         QTest::newRow("unmapped code-page bytes in the texts")
             << ProperLanguage(Unmapped) << Outcome::Proper;
     }
@@ -277,7 +324,7 @@ class TestBadInput : public QObject {
     }
 
     void topTenWindow_data() {
-        AddRows(ProperTopTen(), true);
+        AddRows(ProperTopTen());
         QTest::newRow("unmapped code-page bytes in the names")
             << ProperTopTen(ToAnsi(TextToHex(FromAnsi(Unmapped)))) << Outcome::Proper;
     }
@@ -293,7 +340,7 @@ class TestBadInput : public QObject {
     }
 
     // The end of a game enters its score into whatever the file holds.
-    void topTenEntry_data() { AddRows(ProperTopTen(), true); }
+    void topTenEntry_data() { AddRows(ProperTopTen()); }
     void topTenEntry() {
         QFETCH(QByteArray, bytes);
         QFETCH(Outcome, outcome);
@@ -362,6 +409,51 @@ class TestBadInput : public QObject {
         const SavedGameCheck saved = ReadGameFile(path);
         QCOMPARE(int(saved.status), int(SavedGameCheck::Valid));
         QCOMPARE(saved.credit, Currency::FromUnits(75));
+    }
+
+    void notRegularFiles_data() {
+        QTest::addColumn<Planted>("kind");
+        QTest::newRow("FIFO") << Planted::Fifo;
+        QTest::newRow("link to a device") << Planted::LinkToDevice;
+        QTest::newRow("folder") << Planted::Folder;
+        QTest::newRow("proper file over the size bound") << Planted::OverTheBound;
+    }
+    // Every reader meets the thing at once and reads it as a missing file,
+    // and no writer replaces it.
+    void notRegularFiles() {
+        QFETCH(Planted, kind);
+        QTemporaryDir folder;
+        platform::SetProgramFolder(folder.path());
+        const QList<std::pair<QString, QByteArray>> planted{
+            {folder.filePath(QStringLiteral("LANGUAGE/STRINGS/BAD.LNG")), ProperLanguage()},
+            {folder.filePath(QStringLiteral("LANGUAGE/HELP/bad/AUTHOR.JPG")), ProperPicture()},
+            {folder.filePath(TopTenFileName), ProperTopTen()},
+            {folder.filePath(QStringLiteral("bad.qtg")), properGame},
+        };
+        for (const auto& [path, proper] : planted)
+            Plant(path, kind, proper);
+
+        LanguageFile = QStringLiteral("bad.lng");
+        LoadLanguage();
+        QCOMPARE(CurrentTexts(), LanguageTexts(QString(), true));
+        {
+            frmTranslator card;
+            card.InitForm(LanguageFile);
+            QCOMPARE(card.lblName->text(), QString());
+            QCOMPARE(card.lblLanguage->text(), QStringLiteral(" (v1.0)"));
+            QVERIFY(!card.imgAuthor->HasPicture());
+        }
+        QCOMPARE(TopTenPath(), planted[2].first);
+        QCOMPARE(WindowRows(), TopTenShown(true));
+        desktop->inputAnswers = {QStringLiteral("New")};
+        BestCredit = Currency::FromUnits(999);
+        CheckTopTen(nullptr);
+        QCOMPARE(int(ReadGameFile(planted[3].first).status), int(SavedGameCheck::Corrupted));
+        WriteGameFile(planted[3].first, Currency::FromUnits(75));
+
+        for (const auto& [path, proper] : planted)
+            QVERIFY2(StillPlanted(path, kind, proper), qPrintable(path));
+        platform::SetProgramFolder(program.path());
     }
 
     // Hex text from outside: any text decodes, a character per pair of digits.

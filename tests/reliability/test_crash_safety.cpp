@@ -92,9 +92,14 @@ class TestCrashSafety : public QObject {
             QVERIFY(RunWriter(args, {crash::KillAfterRename, 1}));
             QVERIFY2(Bytes(path) == updated, "killed after the rename: the new file, whole");
         }
-        // Six kills at the worst moment leave at most one temporary file.
+        // Six kills at the worst moment leave at most one temporary file, and
+        // the next write removes it.
         const QStringList strays = crash::OtherEntries(dir.path(), QStringLiteral("game.ini"));
         QVERIFY2(strays.size() <= 1, qPrintable(strays.join(u' ')));
+        QVERIFY(RunWriter(args, {crash::KillBeforeRename, 1}));
+        QCOMPARE(crash::OtherEntries(dir.path(), QStringLiteral("game.ini")).size(), 1);
+        WriteIniString(first.section, first.key, first.value, path);
+        QCOMPARE(crash::OtherEntries(dir.path(), QStringLiteral("game.ini")), QStringList());
     }
 
     // Kills at moments spread over a long run of large writes.

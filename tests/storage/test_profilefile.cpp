@@ -2,6 +2,7 @@
 
 #include "storage/mdlAPI.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -357,6 +358,49 @@ class TestProfileFile : public QObject {
         WriteIniString("s", "k", "2", path);
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         QCOMPARE(ReadBytes(path), QByteArray("[s]\r\nk=1\r\n"));
+    }
+
+    // The names a write uses for its temporary file are its own: whatever the
+    // player keeps beside the file, of any name, stays as it is.
+    void WriteTouchesNothingBesideTheFile_data() {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : {"file", "folder", "link"})
+            QTest::newRow(kind) << kind;
+    }
+    void WriteTouchesNothingBesideTheFile() {
+        QFETCH(QString, kind);
+        QTemporaryDir dir, elsewhere;
+        const QString path = dir.filePath("x.ini");
+        const QString victim = elsewhere.filePath("victim");
+        WriteBytes(victim, "mine\n");
+        const QStringList names{"x.ini.tmp", ".x.ini.tmp", "x.ini~", ".x.ini.quintalor-1-0.tmp",
+                                // the shape of a temporary name, of a running process
+                                ".x.ini.quintalor-1-0000abcd.tmp"};
+        for (const QString& name : names) {
+            const QString at = dir.filePath(name);
+            if (kind == "file")
+                WriteBytes(at, "mine\n");
+            else if (kind == "folder")
+                QVERIFY(QDir().mkdir(at));
+            else
+                QVERIFY(QFile::link(victim, at));
+        }
+        WriteIniString("s", "k", "v", path);
+        QCOMPARE(ReadBytes(path), QByteArray("[s]\r\nk=v\r\n"));
+        QStringList expected = names;
+        expected << "x.ini";
+        expected.sort();
+        QCOMPARE(
+            QDir(dir.path())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            expected);
+        for (const QString& name : names) {
+            const QFileInfo at(dir.filePath(name));
+            if (kind == "file") QCOMPARE(ReadBytes(at.filePath()), QByteArray("mine\n"));
+            if (kind == "folder") QVERIFY(at.isDir());
+            if (kind == "link") QCOMPARE(at.symLinkTarget(), victim);
+        }
+        QCOMPARE(ReadBytes(victim), QByteArray("mine\n"));
     }
 
     void WriteLeavesNoTemporaryFiles() {

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QtTest>
+#include <sys/stat.h>
 
 using platform::MsgAnswer;
 using platform::MsgButtons;
@@ -17,6 +18,8 @@ class FilesTest : public QObject {
     void extensionRule();
     void overwriteNoAsksAgain();
     void tamperedFileIsRefused();
+    void notAGameFileIsRefused_data();
+    void notAGameFileIsRefused();
     void openWithCreditAsksFirst();
     void cancelledDialogsDoNothing();
 };
@@ -123,6 +126,39 @@ void FilesTest::tamperedFileIsRefused() {
              QStringLiteral("Cannot open file: it does not appear a valid Quintalor Game file!"));
     QVERIFY(Credit.IsZero());
     QCOMPARE(f.table->GameMode, int16_t(ModeInsertCoin));
+}
+
+void FilesTest::notAGameFileIsRefused_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("device") << "device";
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("link to a device") << "link";
+}
+
+// Typed into the Open dialog, a device, a FIFO or a folder is no saved
+// game: the usual error, at once, and the game goes on as it was.
+void FilesTest::notAGameFileIsRefused() {
+    QFETCH(QString, kind);
+    TableFixture f;
+    f.table->lblNew_Click();
+    f.table->imgBet_MouseDown(1); // credit 49, mode 3
+    QString path = f.folder.filePath(QStringLiteral("game.qtg"));
+    if (kind == QLatin1String("device"))
+        path = QStringLiteral("/dev/zero");
+    else if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(path));
+    else
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    f.os->fileAnswers = {path};
+    f.table->lblOpen_Click();
+    QCOMPARE(f.os->boxes.size(), size_t(1));
+    QCOMPARE(f.os->boxes[0].text,
+             QStringLiteral("Cannot open file: it does not appear a valid Quintalor Game file!"));
+    QCOMPARE(Credit, Currency::FromUnits(49));
+    QCOMPARE(f.table->GameMode, int16_t(ModeBetPlaced));
 }
 
 void FilesTest::openWithCreditAsksFirst() {
