@@ -8,6 +8,7 @@
 #include "rules/Int16.h"
 #include "rules/mdlGameState.h"
 #include "rules/mdlHands.h"
+#include "storage/GameFolders.h"
 #include "storage/mdlSavedGame.h"
 
 #include <QFileInfo>
@@ -34,6 +35,7 @@ void frmVideoPoker::LoadGameFile(const QString& path) {
                                        MsgIcon::Error, MsgButtons::OK);
         return;
     }
+    RememberGameFolder(path);
     if (Credit > Currency() &&
         Platform::Current().MessageBox(this, Txt("DIALOGS", "Quit Hand"), AppTitle,
                                        MsgIcon::Warning, MsgButtons::YesNo) != MsgAnswer::Yes)
@@ -68,6 +70,7 @@ void frmVideoPoker::RunSaveCommand() {
         if (LockSaveGame && !CheckPassword(this)) return;
         FileDialogOptions options;
         options.filter = GameFilter;
+        options.initialDir = SaveDialogFolder();
         const std::optional<QString> chosen = Platform::Current().SaveFileDialog(this, options);
         if (!chosen || chosen->isEmpty()) return;
         QString path = *chosen;
@@ -80,6 +83,7 @@ void frmVideoPoker::RunSaveCommand() {
             if (answer == MsgAnswer::No) continue;
         }
         SaveGameFile(path);
+        if (QFileInfo(path).isFile()) RememberGameFolder(path);
         return;
     }
 }
@@ -96,7 +100,7 @@ void frmVideoPoker::RunOpenCommand() {
     if (LockNewGame && !CheckPassword(this)) return;
     FileDialogOptions options;
     options.filter = GameFilter;
-    options.initialDir = platform::ProgramFolder();
+    options.initialDir = OpenDialogFolder();
     options.fileMustExist = true;
     const std::optional<QString> chosen = Platform::Current().OpenFileDialog(this, options);
     if (!chosen || chosen->isEmpty()) return;

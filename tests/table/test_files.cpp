@@ -4,15 +4,19 @@
 #include "storage/mdlAPI.h"
 
 #include <QFile>
+#include <QStandardPaths>
 #include <QtTest>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using platform::MsgAnswer;
 using platform::MsgButtons;
 
 class FilesTest : public QObject {
     Q_OBJECT
+    QTemporaryDir home; // the player's home and data folders, this test's own
   private slots:
+    void initTestCase();
     void saveAndOpenAgain();
     void extensionRule_data();
     void extensionRule();
@@ -22,7 +26,13 @@ class FilesTest : public QObject {
     void notAGameFileIsRefused();
     void openWithCreditAsksFirst();
     void cancelledDialogsDoNothing();
+    void dialogsStartWhereTheGamesAre();
 };
+
+void FilesTest::initTestCase() {
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral(".local/share"))));
+}
 
 static QByteArray Bytes(const QString& path) {
     QFile f(path);
@@ -37,6 +47,8 @@ void FilesTest::saveAndOpenAgain() {
     f.table->lblSave_Click();
     QCOMPARE(f.os->fileDialogs.size(), size_t(1));
     QCOMPARE(f.os->fileDialogs[0].filter, QStringLiteral("Quintalor Game (*.qtg)"));
+    // A program folder of the player's own is where games go first.
+    QCOMPARE(f.os->fileDialogs[0].initialDir, f.folder.path());
     const QString saved = path + QStringLiteral(".qtg");
     QCOMPARE(ReadIniString(QStringLiteral("QUINTALOR"), QStringLiteral("437265646974"), QString(),
                            saved),
@@ -186,6 +198,63 @@ void FilesTest::cancelledDialogsDoNothing() {
     QVERIFY(f.os->boxes.empty());
     QCOMPARE(Credit, Currency::FromUnits(50));
     QCOMPARE(QDir(f.folder.path()).entryList(QDir::Files), QStringList());
+}
+
+// After a system-wide install the program folder is no place for games:
+// both dialogs start in the documents folder, then in the folder of the
+// last game opened or saved, in this run and the next.
+void FilesTest::dialogsStartWhereTheGamesAre() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QVERIFY(documents.startsWith(home.path()));
+    QVERIFY(QDir().mkpath(documents));
+    const QString saved = home.filePath(QStringLiteral("games/a.qtg"));
+    const QString opened = home.filePath(QStringLiteral("more games/b.qtg"));
+    QVERIFY(QDir().mkpath(QFileInfo(saved).path()) && QDir().mkpath(QFileInfo(opened).path()));
+    auto startFolders = [](TableFixture& f) {
+        f.os->ClearRecords();
+        f.table->lblOpen_Click();
+        f.table->lblSave_Click();
+        return QStringList{f.os->fileDialogs.at(0).initialDir, f.os->fileDialogs.at(1).initialDir};
+    };
+    // Not the player's: as root another owner, otherwise no write access.
+    auto notThePlayers = [](const QTemporaryDir& folder) {
+        const QByteArray name = QFile::encodeName(folder.path());
+        QVERIFY(geteuid() == 0 ? ::chown(name.constData(), 65534, 65534) == 0
+                               : ::chmod(name.constData(), 0555) == 0);
+    };
+    {
+        TableFixture f;
+        notThePlayers(f.folder);
+        f.table->lblNew_Click();
+        QCOMPARE(startFolders(f), QStringList(2, documents));
+
+        f.os->fileAnswers = {saved};
+        f.table->lblSave_Click();
+        QVERIFY(QFile::exists(saved));
+        QCOMPARE(startFolders(f), QStringList(2, QFileInfo(saved).path()));
+
+        QVERIFY(QFile::copy(saved, opened));
+        f.os->fileAnswers = {opened};
+        f.os->messageAnswers = {MsgAnswer::Yes};
+        f.table->lblOpen_Click();
+        QCOMPARE(Credit, Currency::FromUnits(50));
+        QCOMPARE(startFolders(f), QStringList(2, QFileInfo(opened).path()));
+        // A file that is no game is no reason to start there next time.
+        f.os->fileAnswers = {QStringLiteral("/dev/zero")};
+        f.table->lblOpen_Click();
+        QCOMPARE(startFolders(f), QStringList(2, QFileInfo(opened).path()));
+        QFile::setPermissions(f.folder.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    {
+        TableFixture f; // the next run
+        notThePlayers(f.folder);
+        QCOMPARE(startFolders(f), QStringList(2, QFileInfo(opened).path()));
+        QVERIFY(QDir(QFileInfo(opened).path()).removeRecursively());
+        QCOMPARE(startFolders(f), QStringList(2, documents));
+        QFile::setPermissions(f.folder.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
 }
 
 QTEST_MAIN(FilesTest)

@@ -1,0 +1,83 @@
+#include "storage/GameFolders.h"
+
+#include "platform/Platform.h"
+#include "storage/FileAccess.h"
+#include "storage/ProfileFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr char StateSection[] = "File Dialogs";
+constexpr char LastFolderKey[] = "Last Folder";
+// Far above any real path.
+constexpr qsizetype MaxStateBytes = 64 * 1024;
+
+bool IsFolder(const QString& path) {
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
+
+// The folder as stored: its name's bytes percent-encoded, so any name,
+// blanks at its ends included, comes back exactly.
+QString LastFolder() {
+    const RegularFileRead read = ReadRegularFile(GameFoldersStatePath(), MaxStateBytes);
+    if (!read.IsRead()) return {};
+    const std::optional<QByteArray> stored =
+        profile::FindValue(read.bytes, StateSection, LastFolderKey);
+    if (!stored) return {};
+    const QString folder = QFile::decodeName(QByteArray::fromPercentEncoding(*stored));
+    return IsFolder(folder) && QDir::isAbsolutePath(folder) ? folder : QString();
+}
+
+QString DocumentsFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return IsFolder(documents) ? documents : QDir::homePath();
+}
+
+QString ProgramFolderForGames() {
+    const QString program = platform::ProgramFolder();
+    return PlayerCanKeepGamesIn(program) ? program : QString();
+}
+
+} // namespace
+
+bool PlayerCanKeepGamesIn(const QString& folder) {
+    struct stat st;
+    const QByteArray name = QFile::encodeName(folder);
+    return !name.isEmpty() && ::stat(name.constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
+           st.st_uid == ::geteuid() && ::access(name.constData(), W_OK) == 0;
+}
+
+QString OpenDialogFolder() {
+    QString folder = ProgramFolderForGames();
+    if (folder.isEmpty()) folder = LastFolder();
+    return folder.isEmpty() ? DocumentsFolder() : folder;
+}
+
+QString SaveDialogFolder() {
+    QString folder = LastFolder();
+    if (folder.isEmpty()) folder = ProgramFolderForGames();
+    return folder.isEmpty() ? DocumentsFolder() : folder;
+}
+
+void RememberGameFolder(const QString& gamePath) {
+    const QString folder = QFileInfo(gamePath).absolutePath();
+    if (!IsFolder(folder) || folder == LastFolder()) return;
+    const QString statePath = GameFoldersStatePath();
+    if (!QDir().mkpath(QFileInfo(statePath).path())) return;
+    RegularFileRead read = ReadRegularFile(statePath, MaxStateBytes);
+    if (!read.IsRead() && read.status != RegularFileRead::Missing) return;
+    const std::optional<QByteArray> updated = profile::WithValue(
+        read.bytes, StateSection, LastFolderKey, QFile::encodeName(folder).toPercentEncoding("/"));
+    if (updated) ReplaceFile(statePath, *updated, 0600);
+}
+
+QString GameFoldersStatePath() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        .filePath(QStringLiteral("state.ini"));
+}
