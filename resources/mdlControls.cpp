@@ -1,17 +1,41 @@
 #include "resources/mdlControls.h"
 
+#include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QPalette>
 
-QFont WindowFont(int pixelSize, bool bold, bool underline) {
+namespace {
+
+QFont BaseFont() {
     QFont f;
     f.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),
                    QStringLiteral("DejaVu Sans"), QStringLiteral("Arial")});
     f.setStyleHint(QFont::SansSerif);
+    return f;
+}
+
+// The layouts are measured for Tahoma; the faces that stand in for it are
+// wider and are drawn narrower by this much, so every text keeps its place.
+int StandInStretch() {
+    static const int stretch = [] {
+        const QString face = QFontInfo(BaseFont()).family();
+        if (face.startsWith(QLatin1String("Tahoma"))) return 100;
+        if (face.startsWith(QLatin1String("Liberation Sans")) || face == QLatin1String("Arial"))
+            return 95;
+        return 86; // DejaVu Sans and other wide sans faces
+    }();
+    return stretch;
+}
+
+} // namespace
+
+QFont WindowFont(int pixelSize, bool bold, bool underline) {
+    QFont f = BaseFont();
     f.setPixelSize(pixelSize);
     f.setBold(bold);
     f.setUnderline(underline);
+    f.setStretch(StandInStretch());
     return f;
 }
 

@@ -4,6 +4,7 @@
 
 #include "language/mdlLanguage.h"
 #include "language_fixture.h"
+#include "resources/mdlControls.h"
 #include "rules/mdlGameState.h"
 #include "storage/ProgramPath.h"
 #include "storage/mdlAPI.h"
@@ -88,13 +89,7 @@ class TestShipped : public QObject {
         LanguageFile = file;
         LoadLanguage();
         const auto width = [](const QString& text, bool bold, bool underline) {
-            QFont f;
-            f.setFamilies({"Tahoma", "Liberation Sans", "DejaVu Sans", "Arial"});
-            f.setStyleHint(QFont::SansSerif);
-            f.setPixelSize(11);
-            f.setBold(bold);
-            f.setUnderline(underline);
-            return QFontMetrics(f).horizontalAdvance(text);
+            return QFontMetrics(WindowFont(11, bold, underline)).horizontalAdvance(text);
         };
         // The Top Ten text is a window title, not a menu label.
         for (const char* key :

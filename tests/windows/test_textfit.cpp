@@ -1,0 +1,156 @@
+// Every text of every window fits its place in every shipped language, in
+// the face the windows find: run once with the package's faces and once with
+// DejaVu alone (QUINTALOR_EXPECT_FACE names the face the run must get).
+
+#include "language/mdlLanguage.h"
+#include "resources/mdlControls.h"
+#include "windows_fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFontInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QtTest>
+
+namespace {
+
+struct TextBox {
+    QString text;
+    QRect rect; // in the parent's coordinates
+};
+
+// Where the text of a control is drawn, and what does not fit.
+std::optional<TextBox> Measure(QWidget* w, QStringList& faults) {
+    const QFontMetrics fm(w->font());
+    const auto fault = [&](const QString& text, const QString& why) {
+        faults << QStringLiteral("\"%1\" %2").arg(text, why);
+    };
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        const QString text = label->text();
+        if (text.isEmpty()) return std::nullopt;
+        const QRect area = label->contentsRect();
+        if (label->wordWrap()) {
+            if (label->heightForWidth(area.width()) > label->height())
+                fault(text, QStringLiteral("wraps below its label"));
+            return TextBox{text, label->geometry()};
+        }
+        const QSize needed(fm.horizontalAdvance(text), fm.height());
+        if (needed.width() > area.width())
+            fault(text,
+                  QStringLiteral("needs %1 px, has %2").arg(needed.width()).arg(area.width()));
+        if (needed.height() > area.height() + 1)
+            fault(text,
+                  QStringLiteral("is %1 px high in %2").arg(needed.height()).arg(area.height()));
+        // Across, the advance of the text; down, its ink, so lines set
+        // closer than the face's line height still count as apart.
+        QRect drawn = QStyle::alignedRect(Qt::LeftToRight, label->alignment(), needed, area);
+        const QRect ink = fm.tightBoundingRect(text);
+        drawn.setTop(drawn.top() + fm.ascent() + ink.top());
+        drawn.setBottom(drawn.top() + ink.height() - 1);
+        return TextBox{text, drawn.translated(label->pos())};
+    }
+    if (auto* check = qobject_cast<QCheckBox*>(w)) {
+        if (check->sizeHint().width() > check->width())
+            fault(check->text(), QStringLiteral("needs %1 px, has %2")
+                                     .arg(check->sizeHint().width())
+                                     .arg(check->width()));
+        return TextBox{check->text(), check->geometry()};
+    }
+    if (auto* button = qobject_cast<QPushButton*>(w)) {
+        const int needed = fm.horizontalAdvance(QString(button->text()).remove('&')) + 10;
+        if (needed > button->width())
+            fault(button->text(),
+                  QStringLiteral("needs %1 px, has %2").arg(needed).arg(button->width()));
+        return TextBox{button->text(), button->geometry()};
+    }
+    if (auto* list = qobject_cast<QComboBox*>(w)) {
+        for (int i = 0; i < list->count(); ++i) {
+            const int needed = fm.horizontalAdvance(list->itemText(i)) + 26;
+            if (needed > list->width())
+                fault(list->itemText(i),
+                      QStringLiteral("needs %1 px, has %2").arg(needed).arg(list->width()));
+        }
+        return TextBox{QStringLiteral("[list]"), list->geometry()};
+    }
+    return std::nullopt;
+}
+
+bool IsLine(const QWidget* w) {
+    const auto* frame = qobject_cast<const QFrame*>(w);
+    return frame && !qobject_cast<const QLabel*>(w) && (w->width() <= 2 || w->height() <= 2);
+}
+
+// Each control's text fits it; texts of one parent stay inside it, clear of
+// each other by 2 pixels and of the separator lines.
+void CheckParent(QWidget* parent, QStringList& faults) {
+    std::vector<TextBox> boxes;
+    std::vector<QRect> lines;
+    for (QObject* o : parent->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isHidden() || w->isWindow()) continue;
+        if (IsLine(w)) lines.push_back(w->geometry());
+        QStringList own;
+        if (auto box = Measure(w, own)) boxes.push_back(*box);
+        faults << own;
+        if (!qobject_cast<QComboBox*>(w)) CheckParent(w, faults);
+    }
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const TextBox& a = boxes[i];
+        if (!parent->rect().contains(a.rect))
+            faults << QStringLiteral("\"%1\" leaves its window or page").arg(a.text);
+        for (const QRect& line : lines)
+            if (a.rect.intersects(line))
+                faults << QStringLiteral("\"%1\" crosses a separator line").arg(a.text);
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+            const TextBox& b = boxes[j];
+            if (a.rect.adjusted(-2, 0, 2, 0).intersects(b.rect))
+                faults << QStringLiteral("\"%1\" touches \"%2\"").arg(a.text, b.text);
+        }
+    }
+}
+
+} // namespace
+
+class TestTextFit : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() {
+        const QString expected = qEnvironmentVariable("QUINTALOR_EXPECT_FACE");
+        const QString face = QFontInfo(WindowFont()).family();
+        qInfo("windows drawn in %s", qPrintable(face));
+        if (!expected.isEmpty()) QCOMPARE(face, expected);
+    }
+
+    void everyWindowFits_data() {
+        QTest::addColumn<QString>("file");
+        const QStringList files = QDir(QStringLiteral(QUINTALOR_PROGRAM_DIR "/LANGUAGE/STRINGS"))
+                                      .entryList(QDir::Files, QDir::Name);
+        QVERIFY(files.size() >= 4);
+        for (const QString& f : files)
+            QTest::newRow(qPrintable(f)) << f.toLower();
+    }
+    void everyWindowFits() {
+        QFETCH(QString, file);
+        WindowsFixture f;
+        f.UseLanguage(file);
+        QStringList faults;
+        for (const auto& w : f.BuildWindows()) {
+            // Shown, so the boxes that lay themselves out have done so.
+            w.widget->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w.widget));
+            QStringList own;
+            CheckParent(w.widget, own);
+            w.widget->hide();
+            for (const QString& fault : own)
+                faults << w.name + ": " + fault;
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable("\n" + faults.join("\n")));
+    }
+};
+
+QTEST_MAIN(TestTextFit)
+#include "test_textfit.moc"
