@@ -3,12 +3,12 @@
 #include "language/mdlLanguage.h"
 #include "platform/Platform.h"
 #include "rules/mdlGameState.h"
+#include "storage/FileAccess.h"
 #include "storage/ProgramPath.h"
 #include "storage/mdlAPI.h"
 #include "storage/mdlDeCrypt.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -61,11 +61,10 @@ QString TopTenPath() {
     const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (userFolder.isEmpty() || !QDir().mkpath(userFolder)) return programFile;
     const QString userFile = QDir(userFolder).filePath(TopTenFileName);
-    if (!QFileInfo::exists(userFile) && QFileInfo(programFile).isFile()) {
+    if (!QFileInfo::exists(userFile)) {
         // Scores kept beside the program before it became read-only stay.
-        if (QFile::copy(programFile, userFile))
-            QFile::setPermissions(userFile, QFile::permissions(userFile) | QFile::ReadOwner |
-                                                QFile::WriteOwner);
+        const RegularFileRead kept = ReadRegularFile(programFile);
+        if (kept.IsRead()) ReplaceFile(userFile, kept.bytes);
     }
     return userFile;
 }
