@@ -1,9 +1,11 @@
 // quintalor-wavgen <folder>: synthesises the sound set SOUND/BET/NN.WAV.
 //
-// The sound calls of the game reach 00 to 10 in play (the bet 00, deal and
-// draw cards 01 to 10, count-up 08, draw 09, holds and gamble 10; 10 + 2
-// turns back to 01). 11 to 20 are written too, as card flicks, so that an
-// unusual call order still finds a card sound rather than the system sound.
+// The sound calls of the game reach 00 to 10 in play, and one number plays
+// several roles (08 is the fourth card of a deal and each unit counted into
+// the credit; 10 the fifth card, a hold change and a gamble step), so every
+// number is one card sound at its own pitch. 11 to 20 continue the scale,
+// so that an unusual call order still finds a card sound rather than the
+// system sound.
 
 #include <cmath>
 #include <cstdint>
@@ -80,64 +82,24 @@ void AddBurst(Samples& s, Noise& noise, double startMs, double lengthMs, double 
     }
 }
 
-Samples Chips(Noise& noise) {
-    Samples s = Silence(160);
-    const double hits[] = {0, 38, 82};
-    for (int i = 0; i < 3; ++i) {
-        AddBurst(s, noise, hits[i], 10, 4000, 3000, 1.4, 1.5);
-        AddRing(s, hits[i], 3100 + i * 260, 22, 0.35, {1.0, 0.5, 0.25});
-    }
-    return s;
+// The pitch of sound n: a major scale climbing from G4 at 00, so that
+// every run of numbers the game plays (a deal 02, 04, 06, 08, 10; a draw's
+// backs 01, 02, 03 and cards 04, 05, 06) rises step by step.
+double PitchOf(int number) {
+    static constexpr int kMajor[7] = {0, 2, 4, 5, 7, 9, 11};
+    const int semitones = 12 * (number / 7) + kMajor[number % 7];
+    return 392.0 * std::pow(2.0, semitones / 12.0);
 }
 
-Samples CardFlick(Noise& noise, int number) {
-    // Each number sits a little higher and shorter, so a run of cards climbs.
-    const double shift = (number % 12) * 140.0 + (number > 11 ? 70 : 0);
-    const double length = 62 - (number % 7) * 2.5;
-    Samples s = Silence(length + 8);
-    AddBurst(s, noise, 0, length, 1500 + shift, 4200 + shift, 2.6, 1.2);
-    AddBurst(s, noise, 2, 9, 6000, 5000, 0.8, 2.0);
+// Every number is the same card sound: the snap of a card, then a short
+// tuned tick at the number's pitch. One family serves all the roles a
+// number plays (card, bet, hold, draw, gamble step, counted unit).
+Samples CardSound(Noise& noise, int number) {
+    const double pitch = PitchOf(number);
+    Samples s = Silence(110);
+    AddBurst(s, noise, 0, 26, 2000 + pitch * 0.5, 4600 + pitch * 0.5, 1.4, 1.2);
+    AddRing(s, 3, pitch, 34, 0.8, {1.0, 0.22, 0.08});
     return s;
-}
-
-Samples CoinTick(Noise& noise) {
-    Samples s = Silence(62);
-    AddBurst(s, noise, 0, 4, 7000, 6000, 0.6, 2.0);
-    AddRing(s, 0, 2637, 28, 0.45, {1.0, 0.6, 0.35, 0.2});
-    return s;
-}
-
-Samples Shuffle(Noise& noise) {
-    Samples s = Silence(240);
-    double at = 0, gap = 24;
-    while (at < 215) {
-        AddBurst(s, noise, at, 20, 1800 + at * 4, 3600 + at * 5, 1.5, 1.0);
-        at += gap;
-        gap = std::max(9.0, gap * 0.86);
-    }
-    return s;
-}
-
-Samples Click(Noise& noise) {
-    Samples s = Silence(48);
-    AddBurst(s, noise, 0, 3, 5000, 4000, 1.2, 1.5);
-    AddRing(s, 0, 1180, 9, 0.7, {1.0, 0.3});
-    return s;
-}
-
-Samples SoundOf(int number, Noise& noise) {
-    switch (number) {
-    case 0:
-        return Chips(noise);
-    case 8:
-        return CoinTick(noise);
-    case 9:
-        return Shuffle(noise);
-    case 10:
-        return Click(noise);
-    default:
-        return CardFlick(noise, number);
-    }
 }
 
 void Put16(std::FILE* f, uint16_t v) {
@@ -192,7 +154,7 @@ int main(int argc, char** argv) {
         char name[16];
         std::snprintf(name, sizeof name, "/%02d.WAV", n);
         const std::string path = std::string(argv[1]) + name;
-        if (!WriteWave(path, SoundOf(n, noise))) {
+        if (!WriteWave(path, CardSound(noise, n))) {
             std::fprintf(stderr, "quintalor-wavgen: cannot write %s\n", path.c_str());
             return 1;
         }

@@ -3,7 +3,9 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <cmath>
 #include <set>
+#include <vector>
 
 // The files the build synthesised beside the program.
 class TestWaveFiles : public QObject {
@@ -12,6 +14,7 @@ class TestWaveFiles : public QObject {
     void reachableNumbersHaveValidWaves_data();
     void reachableNumbersHaveValidWaves();
     void everySoundDiffers();
+    void oneFamilyClimbingWithTheNumber();
 
   private:
     static QString PathOf(int n) {
@@ -67,6 +70,59 @@ void TestWaveFiles::everySoundDiffers() {
         seen.insert(f.readAll().mid(44));
     }
     QCOMPARE(int(seen.size()), 21);
+}
+
+namespace {
+
+// The strongest tone of the samples between 300 Hz and 4 kHz (Goertzel, in
+// steps of a fifth of a semitone).
+double StrongestTone(const std::vector<double>& samples, double rate) {
+    double best = 0, bestPower = -1;
+    for (double f = 300; f < 4000; f *= std::pow(2.0, 1.0 / 60)) {
+        const double k = 2 * std::cos(2 * M_PI * f / rate);
+        double s1 = 0, s2 = 0;
+        for (double x : samples) {
+            const double s0 = x + k * s1 - s2;
+            s2 = s1;
+            s1 = s0;
+        }
+        const double power = s1 * s1 + s2 * s2 - k * s1 * s2;
+        if (power > bestPower) {
+            bestPower = power;
+            best = f;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+// Every number is the same card sound, its tone a step higher than the one
+// before, so the runs the game plays (02, 04, 06, 08, 10) climb.
+void TestWaveFiles::oneFamilyClimbingWithTheNumber() {
+    double previous = 0;
+    qsizetype firstLength = 0;
+    QStringList tones;
+    for (int n = 0; n <= 20; ++n) {
+        QFile f(PathOf(n));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray d = f.readAll();
+        const double rate = qFromLittleEndian<quint32>(d.constData() + 24);
+        const auto* raw = reinterpret_cast<const qint16*>(d.constData() + 44);
+        const qsizetype count = (d.size() - 44) / 2;
+        if (n == 0) firstLength = count;
+        QVERIFY2(std::abs(count - firstLength) <= firstLength / 5, qPrintable(PathOf(n)));
+        // After the snap of the card, only the tone rings on.
+        std::vector<double> tail;
+        for (qsizetype i = qsizetype(0.03 * rate); i < count; ++i)
+            tail.push_back(qFromLittleEndian(raw[i]));
+        const double tone = StrongestTone(tail, rate);
+        tones << QString::number(qRound(tone));
+        // At least a semitone (2^(1/12) = 1.059) up, with room for the scan's step.
+        QVERIFY2(tone >= previous * 1.045, qPrintable(tones.join(" ")));
+        previous = tone;
+    }
+    qInfo("tones in Hz, 00 to 20: %s", qPrintable(tones.join(" ")));
 }
 
 QTEST_MAIN(TestWaveFiles)
