@@ -1,25 +1,101 @@
 #!/usr/bin/env bash
-# Start-up cost: the time from the program's start to the table shown and the
-# splash screen gone, less the three seconds the splash screen is held, and
-# the peak memory of the whole run. Uses the program's own timestamps
-# (QUINTALOR_TIMESTAMPS) and /usr/bin/time -v. Usage: bench/startup.sh [runs]
+# Start-up cost, measured from exec to the painted window (the X server's
+# damage events), side by side with Debian's own card game, interleaved, on
+# one X server under one session bus as on a desktop:
+#   splash    exec to the splash screen painted
+#   table     the table painted, less the splash painted and its 1,500 ms
+#   peak      the peak memory of the whole start-up
+#   reference exec to Aisleriot's first window painted, and its peak memory
+#             one second after
+# Every figure is the median of the rounds. One run of each program comes
+# first and is not counted: the first program of a session bus also starts
+# the services it activates (the reference then takes twice its memory),
+# which a desktop has running already; its figures are shown apart. Without a display it starts
+# Xvfb itself. QUINTALOR_BASELINE=/path/to/an/older/quintalor measures that
+# binary too, in the same rounds, for a before and after.
+# Usage: bench/startup.sh [rounds]   (needs xvfb, dbus, time; aisleriot optional)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-runs=${1:-5}
-cmake -S "$here" -B "${QUINTALOR_BUILD:-$here/build}" -G Ninja >/dev/null
-cmake --build "${QUINTALOR_BUILD:-$here/build}" --target quintalor >/dev/null
-[ -x /usr/bin/time ] || { echo "needs /usr/bin/time (apt-get install time)" >&2; exit 1; }
-wrap=()
-if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then wrap=(xvfb-run -a); fi
-config=$(mktemp -d)
-trap 'rm -rf "$config"' EXIT
-for i in $(seq "$runs"); do
-    out=$(XDG_CONFIG_HOME="$config" QUINTALOR_TIMESTAMPS=1 QUINTALOR_EXIT_AFTER_START=1 \
-          "${wrap[@]}" /usr/bin/time -v -o "$config/time.txt" "${QUINTALOR_BUILD:-$here/build}/bin/quintalor" 2>&1 || true)
-    out+=$'\n'$(cat "$config/time.txt")
-    shown=$(sed -n 's/^quintalor: table shown at \([0-9]*\) ms/\1/p' <<<"$out")
-    done_=$(sed -n 's/^quintalor: start-up done at \([0-9]*\) ms/\1/p' <<<"$out")
-    rss=$(sed -n 's/.*Maximum resident set size (kbytes): \([0-9]*\)/\1/p' <<<"$out")
-    echo "run $i: table shown at ${shown} ms (less 1500 of splash: $((shown - 1500)) ms)," \
-         "start-up done at ${done_} ms (less 3000: $((done_ - 3000)) ms), peak memory $((rss / 1024)) MiB"
+build=${QUINTALOR_BUILD:-$here/build}
+rounds=${1:-12}
+
+if [ "${QUINTALOR_BENCH_INNER:-0}" != 1 ]; then
+    cmake -S "$here" -B "$build" -G Ninja >/dev/null
+    cmake --build "$build" --target quintalor bench_paint_watch quintalor_data quintalor_sounds >/dev/null
+    export QUINTALOR_BENCH_INNER=1
+    if [ -z "${DISPLAY:-}" ]; then
+        exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- "$0" "$rounds"
+    fi
+    exec dbus-run-session -- "$0" "$rounds"
+fi
+
+watch=$build/bin/bench_paint_watch
+scratch=$(mktemp -d)
+trap '[ -n "${QUINTALOR_BENCH_KEEP:-}" ] && cp "$scratch/results" "$QUINTALOR_BENCH_KEEP"; rm -rf "$scratch"' EXIT
+reference=$(command -v aisleriot || ls /usr/games/sol 2>/dev/null || true)
+
+# A fresh home, settings and runtime folder (the single-instance lock) per run.
+fresh() {
+    local d
+    d=$(mktemp -d "$scratch/run.XXXX")
+    mkdir -p "$d/home" "$d/config" "$d/runtime"
+    chmod 700 "$d/runtime"
+    echo "HOME=$d/home XDG_CONFIG_HOME=$d/config XDG_RUNTIME_DIR=$d/runtime"
+}
+
+# quintalor <binary> <label>: appends "label splash table peak" to results.
+quintalor() {
+    local out splash table peak
+    # shellcheck disable=SC2046
+    out=$(env $(fresh) QUINTALOR_EXIT_AFTER_START=1 "$watch" -- "$1" 2>/dev/null)
+    splash=$(awk '$1 == "paint" && $3 == "400x247" {print $2; exit}' <<<"$out")
+    table=$(awk '$1 == "paint" && $3 == "663x478" {print $2; exit}' <<<"$out")
+    peak=$(awk '$1 == "peak-rss" {print $2}' <<<"$out")
+    echo "$2 $splash $(awk -v t="$table" -v s="$splash" 'BEGIN {print t - s - 1500}') $peak" \
+        >>"$scratch/results"
+}
+
+reference_run() {
+    local out
+    # shellcheck disable=SC2046
+    out=$(env $(fresh) "$watch" --windows 1 --stop-after 1000 -- "$reference" 2>/dev/null)
+    echo "reference $(awk '$1 == "paint" {print $2; exit}' <<<"$out") 0 \
+$(awk '$1 == "peak-rss" {print $2}' <<<"$out")" >>"$scratch/results"
+}
+
+: >"$scratch/results"
+quintalor "$build/bin/quintalor" quintalor
+[ -n "$reference" ] && reference_run
+sed -i 's/^/cold-/' "$scratch/results"
+for i in $(seq "$rounds"); do
+    quintalor "$build/bin/quintalor" quintalor
+    [ -n "${QUINTALOR_BASELINE:-}" ] && quintalor "$QUINTALOR_BASELINE" baseline
+    [ -n "$reference" ] && reference_run
+done
+
+median() { sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+col() { awk -v l="$1" -v c="$2" '$1 == l {print $c}' "$scratch/results" | median; }
+
+echo "$rounds rounds, interleaved, medians (session bus: ${DBUS_SESSION_BUS_ADDRESS:+yes})"
+ref_paint= ref_peak=
+if [ -n "$reference" ]; then
+    ref_paint=$(col reference 2)
+    ref_peak=$(col reference 4)
+    printf '%-10s first window painted %7.1f ms                          peak %6.1f MiB\n' \
+        "reference" "$ref_paint" "$(awk -v k="$ref_peak" 'BEGIN {print k / 1024}')"
+    printf '%-10s first window painted %7.1f ms                          peak %6.1f MiB  (first run of the session)\n' \
+        "reference" "$(col cold-reference 2)" "$(awk -v k="$(col cold-reference 4)" 'BEGIN {print k / 1024}')"
+fi
+for label in quintalor baseline; do
+    grep -q "^$label " "$scratch/results" || continue
+    splash=$(col "$label" 2)
+    table=$(col "$label" 3)
+    peak=$(col "$label" 4)
+    printf '%-10s splash painted %7.1f ms   table +%6.1f ms after its 1,500   peak %6.1f MiB' \
+        "$label" "$splash" "$table" "$(awk -v k="$peak" 'BEGIN {print k / 1024}')"
+    if [ -n "$ref_paint" ]; then
+        awk -v s="$splash" -v r="$ref_paint" -v p="$peak" -v q="$ref_peak" \
+            'BEGIN {printf "   (%.2f of the reference'"'"'s first window, %.2f of its memory)", s / r, p / q}'
+    fi
+    echo
 done

@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev libsodium-dev
           libgl-dev fonts-dejavu-core fonts-liberation desktop-file-utils appstream dpkg-dev
           qt6-translations-l10n
+          libxcb-damage0-dev
           "$@")
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,124 @@
+// Starts a program and reports when the X server first has pixels drawn into
+// each of its top-level windows: the time from exec to the painted window,
+// not to the window mapped. Damage objects are made as the windows are
+// created, so the first paint cannot slip past unseen.
+//
+// Usage: bench_paint_watch [--stop-after MS] [--windows N] -- program [args...]
+//   --windows N     stop watching after the first paint of N windows
+//   --stop-after MS then end the program with SIGTERM MS later (programs that
+//                   do not exit by themselves)
+// Prints one line per painted window ("paint <ms> <w>x<h>") and, once the
+// program has ended, "peak-rss <KiB>" from the kernel's count for it.
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <poll.h>
+#include <set>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Since(Clock::time_point t0) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int stopAfter = -1, windows = 1 << 30, first = 1;
+    for (; first < argc; ++first) {
+        const std::string a = argv[first];
+        if (a == "--") {
+            ++first;
+            break;
+        }
+        if (a == "--stop-after" && first + 1 < argc)
+            stopAfter = std::atoi(argv[++first]);
+        else if (a == "--windows" && first + 1 < argc)
+            windows = std::atoi(argv[++first]);
+        else {
+            std::fprintf(stderr, "usage: %s [--stop-after MS] [--windows N] -- program...\n",
+                         argv[0]);
+            return 2;
+        }
+    }
+    if (first >= argc) return 2;
+
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
+        std::fprintf(stderr, "no X display\n");
+        return 1;
+    }
+    const xcb_query_extension_reply_t* ext = xcb_get_extension_data(c, &xcb_damage_id);
+    if (!ext || !ext->present) {
+        std::fprintf(stderr, "no DAMAGE extension\n");
+        return 1;
+    }
+    free(xcb_damage_query_version_reply(c, xcb_damage_query_version(c, 1, 1), nullptr));
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(c, screen->root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(c);
+    free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); // the select is in place
+
+    const Clock::time_point t0 = Clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        execvp(argv[first], argv + first);
+        std::perror("exec");
+        _exit(127);
+    }
+
+    std::set<xcb_window_t> painted;
+    int status = 0;
+    rusage usage{};
+    bool exited = false;
+    double stopAt = -1;
+    const int fd = xcb_get_file_descriptor(c);
+    while (!exited) {
+        pollfd p{fd, POLLIN, 0};
+        poll(&p, 1, 5);
+        while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
+            const uint8_t type = e->response_type & 0x7f;
+            if (type == XCB_CREATE_NOTIFY) {
+                auto* cn = reinterpret_cast<xcb_create_notify_event_t*>(e);
+                if (cn->parent == screen->root) {
+                    xcb_damage_create(c, xcb_generate_id(c), cn->window,
+                                      XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+                    xcb_flush(c);
+                }
+            } else if (type == ext->first_event + XCB_DAMAGE_NOTIFY) {
+                auto* dn = reinterpret_cast<xcb_damage_notify_event_t*>(e);
+                if (painted.insert(dn->drawable).second) {
+                    std::printf("paint %.1f %dx%d\n", Since(t0), dn->geometry.width,
+                                dn->geometry.height);
+                    std::fflush(stdout);
+                    if (static_cast<int>(painted.size()) >= windows && stopAfter >= 0 && stopAt < 0)
+                        stopAt = Since(t0) + stopAfter;
+                }
+            }
+            free(e);
+        }
+        if (xcb_connection_has_error(c)) break;
+        if (stopAt >= 0 && Since(t0) >= stopAt) {
+            kill(child, SIGTERM);
+            stopAt = 1e18;
+        }
+        if (wait4(child, &status, WNOHANG, &usage) == child) exited = true;
+    }
+    if (!exited) wait4(child, &status, 0, &usage);
+    std::printf("peak-rss %ld\n", usage.ru_maxrss);
+    xcb_disconnect(c);
+    return 0;
+}
