@@ -3,8 +3,10 @@
 
 #include "resources/PictureKit.h"
 
+#include <QImage>
 #include <QRandomGenerator>
 #include <QtMath>
+#include <vector>
 
 namespace pictures {
 
@@ -49,15 +51,109 @@ const ThemeStyle& StyleOf(int base) {
 
 // ---- surfaces ------------------------------------------------------------
 
+// The coverage of a speckle dot over the pixels around it, by where its
+// centre falls inside a pixel (in sixteenths): the area an antialiased disc
+// of that radius would cover, supersampled once per device pixel ratio.
+struct DotKernel {
+    static constexpr int Steps = 16;
+    qreal radius = 0;
+    int span = 0;                // pixels on a side
+    std::vector<float> coverage; // [fy][fx][row][column]
+};
+
+const DotKernel& KernelFor(qreal radius) {
+    static std::vector<DotKernel> kernels;
+    for (const DotKernel& k : kernels)
+        if (qFuzzyCompare(k.radius, radius)) return k;
+    DotKernel k;
+    k.radius = radius;
+    k.span = qCeil(2 * radius) + 1;
+    const int n = k.span, sub = 16, steps = DotKernel::Steps;
+    k.coverage.assign(size_t(steps) * steps * n * n, 0.f);
+    const qreal r2 = radius * radius;
+    for (int fy = 0; fy < steps; ++fy)
+        for (int fx = 0; fx < steps; ++fx) {
+            // The centre, relative to the top left of the kernel's first pixel.
+            const qreal cx = qFloor(radius) + (fx + 0.5) / steps;
+            const qreal cy = qFloor(radius) + (fy + 0.5) / steps;
+            float* cell = &k.coverage[(size_t(fy) * steps + fx) * n * n];
+            for (int row = 0; row < n; ++row)
+                for (int col = 0; col < n; ++col) {
+                    int inside = 0;
+                    for (int sy = 0; sy < sub; ++sy)
+                        for (int sx = 0; sx < sub; ++sx) {
+                            const qreal dx = col + (sx + 0.5) / sub - cx;
+                            const qreal dy = row + (sy + 0.5) / sub - cy;
+                            inside += dx * dx + dy * dy <= r2;
+                        }
+                    cell[row * n + col] = float(inside) / (sub * sub);
+                }
+        }
+    kernels.push_back(std::move(k));
+    return kernels.back();
+}
+
+// Thousands of faint dots of colour c over r. Drawn straight into the
+// picture's pixels when the painter paints an image: as many antialiased
+// ellipses through the painter cost more than the rest of a table.
 void Speckle(QPainter& p, const QRectF& r, quint32 seed, int count, const QColor& c) {
     QRandomGenerator gen(seed);
-    p.setPen(Qt::NoPen);
+    constexpr qreal Radius = 0.7;
+    QImage* image = p.device() && p.device()->devType() == QInternal::Image
+                        ? static_cast<QImage*>(p.device())
+                        : nullptr;
+    const QTransform toDevice = p.deviceTransform();
+    if (!image || image->format() != QImage::Format_ARGB32_Premultiplied || !toDevice.isAffine() ||
+        toDevice.isRotating() || !qFuzzyCompare(toDevice.m11(), toDevice.m22())) {
+        p.setPen(Qt::NoPen);
+        for (int i = 0; i < count; ++i) {
+            QColor dot = c;
+            dot.setAlpha(gen.bounded(10, 40));
+            const qreal y = r.top() + gen.bounded(r.height());
+            const qreal x = r.left() + gen.bounded(r.width());
+            p.setBrush(dot);
+            p.drawEllipse(QPointF(x, y), Radius, Radius);
+        }
+        return;
+    }
+    const QPainterPath clip = p.hasClipping() ? p.clipPath() : QPainterPath();
+    const DotKernel& k = KernelFor(Radius * toDevice.m11());
+    const int n = k.span, steps = DotKernel::Steps;
+    const int width = image->width(), height = image->height();
+    const qsizetype stride = image->bytesPerLine() / 4;
+    QRgb* bits = reinterpret_cast<QRgb*>(image->bits());
+    const int red = c.red(), green = c.green(), blue = c.blue();
     for (int i = 0; i < count; ++i) {
-        QColor dot = c;
-        dot.setAlpha(gen.bounded(10, 40));
-        p.setBrush(dot);
-        p.drawEllipse(QPointF(r.left() + gen.bounded(r.width()), r.top() + gen.bounded(r.height())),
-                      0.7, 0.7);
+        const int alpha = gen.bounded(10, 40);
+        // The order the earlier painter calls drew them in: y first.
+        const qreal y = r.top() + gen.bounded(r.height());
+        const qreal x = r.left() + gen.bounded(r.width());
+        if (!clip.isEmpty() && !clip.contains(QPointF(x, y))) continue;
+        const QPointF d = toDevice.map(QPointF(x, y));
+        const int px = qFloor(d.x()), py = qFloor(d.y());
+        const int fx = qBound(0, int((d.x() - px) * steps), steps - 1);
+        const int fy = qBound(0, int((d.y() - py) * steps), steps - 1);
+        const int left = px - qFloor(k.radius), top = py - qFloor(k.radius);
+        const float* cell = &k.coverage[(size_t(fy) * steps + fx) * n * n];
+        for (int row = 0; row < n; ++row) {
+            const int yy = top + row;
+            if (yy < 0 || yy >= height) continue;
+            QRgb* line = bits + yy * stride;
+            for (int col = 0; col < n; ++col) {
+                const int xx = left + col;
+                const float cover = cell[row * n + col];
+                if (xx < 0 || xx >= width || cover <= 0) continue;
+                // Source over, premultiplied, with the dot's alpha times its coverage.
+                const int a = qRound(alpha * cover);
+                if (!a) continue;
+                const QRgb dst = line[xx];
+                const int keep = 255 - a;
+                line[xx] = qRgba((red * a + qRed(dst) * keep + 127) / 255,
+                                 (green * a + qGreen(dst) * keep + 127) / 255,
+                                 (blue * a + qBlue(dst) * keep + 127) / 255,
+                                 a + (qAlpha(dst) * keep + 127) / 255);
+            }
+        }
     }
 }
 
