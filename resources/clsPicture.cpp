@@ -12,18 +12,41 @@ clsPicture::clsPicture(QWidget* parent) : QWidget(parent) {
 
 void clsPicture::SetPicture(int number) {
     m_number = number;
-    m_pixmap = number ? LoadBitmap(number, devicePixelRatioF()) : QPixmap();
+    m_source = QPixmap();
+    m_pixmap = QPixmap();
     if (number) ++m_loads;
+    Stretch();
     UpdateAccessibleName();
     update();
 }
 
 void clsPicture::SetPixmap(const QPixmap& pixmap) {
     m_number = 0;
-    m_pixmap = pixmap;
+    m_source = pixmap;
     ++m_loads;
+    Stretch();
     UpdateAccessibleName();
     update();
+}
+
+void clsPicture::Stretch() {
+    const qreal dpr = devicePixelRatioF();
+    const QPixmap source = m_number ? LoadBitmap(m_number, dpr) : m_source;
+    if (source.isNull() || size().isEmpty() ||
+        (source.deviceIndependentSize().toSize() == size() &&
+         qFuzzyCompare(source.devicePixelRatio(), dpr))) {
+        m_pixmap = source;
+        return;
+    }
+    // The same stretch as drawing the picture into the control's rectangle.
+    QPixmap stretched((QSizeF(size()) * dpr).toSize());
+    stretched.setDevicePixelRatio(dpr);
+    stretched.fill(Qt::transparent);
+    QPainter p(&stretched);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(QRect(QPoint(0, 0), size()), source);
+    p.end();
+    m_pixmap = stretched;
 }
 
 void clsPicture::SetTakesMouse(bool takes) {
@@ -43,6 +66,9 @@ void clsPicture::UpdateAccessibleName() {
 }
 
 void clsPicture::paintEvent(QPaintEvent*) {
+    if (!m_pixmap.isNull() && (m_pixmap.deviceIndependentSize().toSize() != size() ||
+                               !qFuzzyCompare(m_pixmap.devicePixelRatio(), devicePixelRatioF())))
+        Stretch();
     QPainter p(this);
     if (!m_pixmap.isNull()) {
         p.setRenderHint(QPainter::SmoothPixmapTransform);

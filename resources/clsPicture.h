@@ -1,6 +1,8 @@
 #pragma once
 // A picture control: stretches its picture to its own size, remembers the
 // number it shows (0 when cleared) and reports mouse-down with the button.
+// The picture is stretched once, when it is set (or the control's size or
+// screen changes), not on every repaint.
 
 #include <QPixmap>
 #include <QWidget>
@@ -39,7 +41,11 @@ class clsPicture : public QWidget {
 
   private:
     void UpdateAccessibleName();
+    // The picture as it is painted: at the control's size and pixel ratio.
+    void Stretch();
     QPixmap m_pixmap;
+    QPixmap m_source; // only for a picture not in the store
+
     int m_number = 0;
     int m_loads = 0;
     bool m_border = false;

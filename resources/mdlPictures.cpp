@@ -125,16 +125,57 @@ QImage RenderBitmap(int number, qreal dpr) {
     return image;
 }
 
+namespace {
+
+// The picture controls ask again on every state change; drawing a table
+// background each time would show. Card faces are the exception: a face is
+// drawn again in well under the shortest wait of a deal, so only the last
+// few stay cached (the controls showing the others keep their own copy).
+constexpr int CachedFaces = 10;
+
+struct BitmapCache {
+    QHash<QPair<int, int>, QPixmap> pictures;
+    QList<QPair<QPair<int, int>, QPixmap>> faces; // most recent first
+};
+
+BitmapCache& Cache() {
+    static BitmapCache cache;
+    return cache;
+}
+
+} // namespace
+
 QPixmap LoadBitmap(int number, qreal dpr) {
     if (!BitmapExists(number)) return {};
     if (dpr <= 0) dpr = ScreenRatio();
-    // The picture controls ask again on every state change; drawing a table
-    // background each time would show.
-    static QHash<QPair<int, int>, QPixmap> cache;
+    BitmapCache& cache = Cache();
     const QPair<int, int> key(number, qRound(dpr * 100));
-    auto it = cache.find(key);
-    if (it == cache.end()) it = cache.insert(key, QPixmap::fromImage(RenderBitmap(number, dpr)));
+    if (KindOf(number) == Kind::Card) {
+        for (qsizetype i = 0; i < cache.faces.size(); ++i)
+            if (cache.faces[i].first == key) {
+                if (i) cache.faces.move(i, 0);
+                return cache.faces.first().second;
+            }
+        const QPixmap face = QPixmap::fromImage(RenderBitmap(number, dpr));
+        cache.faces.prepend({key, face});
+        if (cache.faces.size() > CachedFaces) cache.faces.removeLast();
+        return face;
+    }
+    auto it = cache.pictures.find(key);
+    if (it == cache.pictures.end())
+        it = cache.pictures.insert(key, QPixmap::fromImage(RenderBitmap(number, dpr)));
     return *it;
+}
+
+void PrepareBitmaps(const QList<int>& numbers, qreal dpr) {
+    for (int n : numbers)
+        LoadBitmap(n, dpr);
+    LoadIconPicture(1);
+    HandCursor();
+}
+
+int CachedBitmapCount() {
+    return int(Cache().pictures.size() + Cache().faces.size());
 }
 
 QImage RenderIcon(int number, int pixels) {
@@ -156,18 +197,27 @@ QImage RenderIcon(int number, int pixels) {
 
 QIcon LoadIconPicture(int number) {
     if (number != 1 && number != 101 && number != 102) return {};
+    // Seven sizes up to 256 pixels: drawn once for every window that shows it.
+    static QHash<int, QIcon> icons;
+    auto it = icons.find(number);
+    if (it != icons.end()) return *it;
     QIcon icon;
     for (int px : {16, 24, 32, 48, 64, 128, 256})
         icon.addPixmap(QPixmap::fromImage(RenderIcon(number, px)));
+    icons.insert(number, icon);
     return icon;
 }
 
 QCursor HandCursor() {
     const qreal dpr = ScreenRatio();
+    static QHash<int, QCursor> cursors;
+    const int key = qRound(dpr * 100);
+    auto it = cursors.find(key);
+    if (it != cursors.end()) return *it;
     QImage image = RenderIcon(102, qRound(32 * dpr));
     image.setDevicePixelRatio(dpr);
     // The tip of the pointing finger.
-    return QCursor(QPixmap::fromImage(image), 11, 1);
+    return *cursors.insert(key, QCursor(QPixmap::fromImage(image), 11, 1));
 }
 
 QString BitmapDescription(int n) {

@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QIcon>
 #include <QImage>
+#include <QList>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -16,6 +17,11 @@ bool BitmapExists(int number);
 QSize BitmapSize(int number); // in layout pixels; empty when it does not exist
 // dpr 0: the primary screen's device pixel ratio. A null pixmap when it does not exist.
 QPixmap LoadBitmap(int number, qreal dpr = 0);
+// Draws the bitmaps given, the program's icon and the hand pointer into the
+// cache ahead of need (the start-up does it while the splash screen waits).
+void PrepareBitmaps(const QList<int>& numbers, qreal dpr = 0);
+// How many bitmaps the cache holds now.
+int CachedBitmapCount();
 
 // Icons 1 and 101 (the program's icon) and 102 (the pointing hand).
 QIcon LoadIconPicture(int number);

@@ -156,6 +156,16 @@ void frmVideoPoker::InitForm() {
     SetGameMode(ModeInsertCoin);
 }
 
+QList<int> frmVideoPoker::StartPictures() {
+    // The two titles: which one mode 0 shows depends on the clock.
+    QList<int> numbers{
+        TablePicture, HighlightPicture, CardBackPicture, HeldPicture, NotHeldPicture, 401, 402};
+    // Every picture button, enabled and disabled.
+    for (int n = 80; n <= 95; ++n)
+        numbers << n;
+    return numbers;
+}
+
 void frmVideoPoker::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (!m_background.isNull())

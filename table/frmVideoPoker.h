@@ -9,6 +9,7 @@
 #include "rules/Currency.h"
 
 #include <QColor>
+#include <QList>
 #include <QPoint>
 #include <QWidget>
 #include <array>
@@ -43,6 +44,9 @@ class frmVideoPoker : public QWidget {
     bool Busy = false;
 
     void InitForm();
+    // The bitmaps InitForm and mode 0 show (with the current theme), for
+    // drawing them ahead of the window.
+    static QList<int> StartPictures();
     void SetGameMode(int16_t mode);
     void RefreshControls();
 

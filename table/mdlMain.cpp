@@ -3,6 +3,7 @@
 #include "media/frmSplashScreen.h"
 #include "options/mdlSecurities.h"
 #include "platform/QtPlatform.h"
+#include "resources/mdlPictures.h"
 #include "rules/mdlCards.h"
 #include "rules/mdlGameState.h"
 #include "storage/mdlPreferences.h"
@@ -15,6 +16,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -76,7 +78,11 @@ std::unique_ptr<frmVideoPoker> StartUp(clsSingleInstance& instance, const QStrin
     splash->InitForm();
     splash->show();
     os.DoEvents();
-    os.Pause(1500);
+    // The table's pictures are drawn while the splash screen waits, and the
+    // wait is what is left of its 1,500 ms: the table then appears on time.
+    const QDateTime waitEnds = os.Now().addMSecs(1500);
+    PrepareBitmaps(frmVideoPoker::StartPictures());
+    os.Pause(static_cast<int>(std::clamp<qint64>(os.Now().msecsTo(waitEnds), 0, 1500)));
 
     auto table = std::make_unique<frmVideoPoker>();
     TableCloseWatch watch(table.get());

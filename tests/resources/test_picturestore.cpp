@@ -4,6 +4,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <QPainter>
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -30,6 +32,9 @@ class TestPictureStore : public QObject {
     void descriptions();
     void iconsAndCursor();
     void pictureControlRemembersAndReports();
+    void stretchedOnceLooksTheSame_data();
+    void stretchedOnceLooksTheSame();
+    void onlyAFewCardFacesStayCached();
 };
 
 void TestPictureStore::everyNumberHasItsSize_data() {
@@ -213,6 +218,72 @@ void TestPictureStore::pictureControlRemembersAndReports() {
     QCOMPARE(spy[1][0].toInt(), 2);
     QCOMPARE(spy[1][1].value<Qt::KeyboardModifiers>(), Qt::ShiftModifier);
     QCOMPARE(spy[2][0].toInt(), 4);
+}
+
+// The picture is stretched when it is set, not on every paint: the control
+// must still show exactly the pixels of stretching it at paint time, and
+// follow a resize.
+void TestPictureStore::stretchedOnceLooksTheSame_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("resized"); // empty: not resized
+    QTest::newRow("card face, taller control") << 40 << QSize(125, 177) << QSize();
+    QTest::newRow("hold marker, its own size") << 104 << QSize(125, 21) << QSize();
+    QTest::newRow("level, shrunk") << 202 << QSize(37, 37) << QSize();
+    QTest::newRow("card back, then resized") << 103 << QSize(125, 177) << QSize(90, 120);
+}
+
+void TestPictureStore::stretchedOnceLooksTheSame() {
+    QFETCH(int, number);
+    QFETCH(QSize, size);
+    QFETCH(QSize, resized);
+    QWidget parent;
+    parent.setAutoFillBackground(true);
+    QPalette pal;
+    pal.setColor(QPalette::Window, QColor(20, 90, 40));
+    parent.setPalette(pal);
+    parent.resize(200, 200);
+    clsPicture pic(&parent);
+    pic.setGeometry(QRect(QPoint(3, 5), size));
+    pic.SetPicture(number);
+    if (!resized.isEmpty()) pic.resize(resized);
+    const QSize shown = resized.isEmpty() ? size : resized;
+
+    QImage expected(parent.size(), QImage::Format_ARGB32_Premultiplied);
+    expected.fill(QColor(20, 90, 40));
+    {
+        QPainter p(&expected);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawPixmap(QRect(QPoint(3, 5), shown), LoadBitmap(number, 1));
+    }
+    const QImage got = parent.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(got.size(), expected.size());
+    int worst = 0;
+    for (int y = 0; y < got.height(); ++y)
+        for (int x = 0; x < got.width(); ++x) {
+            const QRgb a = got.pixel(x, y), b = expected.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+        }
+    QCOMPARE(worst, 0);
+}
+
+// Faces are cheap to draw again: the cache keeps only the last few, while a
+// control showing an older one keeps its own.
+void TestPictureStore::onlyAFewCardFacesStayCached() {
+    LoadBitmap(101, 1); // something that is not a face stays
+    clsPicture shown;
+    shown.resize(125, 177);
+    shown.SetPicture(1);
+    const QImage first = shown.grab().toImage();
+    const int before = CachedBitmapCount();
+    for (int n = 2; n <= 52; ++n)
+        LoadBitmap(n, 1);
+    QVERIFY2(CachedBitmapCount() - before <= 12, qPrintable(QString::number(CachedBitmapCount())));
+    QCOMPARE(shown.grab().toImage(), first);
+    QCOMPARE(LoadBitmap(101, 1).cacheKey(), LoadBitmap(101, 1).cacheKey());
+    // A face drawn again is the same picture.
+    QCOMPARE(Pixels(LoadBitmap(1, 1).toImage()), Pixels(RenderBitmap(1, 1)));
 }
 
 QTEST_MAIN(TestPictureStore)

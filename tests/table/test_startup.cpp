@@ -4,6 +4,8 @@
 #include "media/frmSplashScreen.h"
 #include "platform/ScriptedPlatform.h"
 #include "resources/clsLinkLabel.h"
+#include "resources/clsPicture.h"
+#include "resources/mdlPictures.h"
 #include "rules/mdlGameState.h"
 #include "table/clsSingleInstance.h"
 #include "table/frmVideoPoker.h"
@@ -60,9 +62,11 @@ class StartUpTest : public QObject {
     void startsInOrderAndHoldsTheLock() {
         platform::ScopedScriptedPlatform os;
         bool splashDuringFirstWait = false, tableDuringFirstWait = true, seen = false;
+        int cachedDuringFirstWait = -1;
         os->onDoEvents = [&] {
             if (os->pauses.size() == 1 && !seen) {
                 seen = true;
+                cachedDuringFirstWait = CachedBitmapCount();
                 splashDuringFirstWait = FindTopLevel<frmSplashScreen>() != nullptr;
                 tableDuringFirstWait = FindTopLevel<frmVideoPoker>() != nullptr;
             }
@@ -75,6 +79,12 @@ class StartUpTest : public QObject {
         QCOMPARE(Waits(os->log), QStringList({"pause 1500", "pause 1500"}));
         QVERIFY(table->isVisible());
         QCOMPARE(table->GameMode, int16_t(ModeInsertCoin));
+        // Every picture the table shows was drawn while the splash screen waited.
+        QCOMPARE(CachedBitmapCount(), cachedDuringFirstWait);
+        const QList<int> prepared = frmVideoPoker::StartPictures();
+        for (const clsPicture* pic : table->findChildren<clsPicture*>())
+            QVERIFY2(!pic->Picture() || prepared.contains(pic->Picture()),
+                     qPrintable(QString::number(pic->Picture())));
         QVERIFY(!FindTopLevel<frmSplashScreen>());
         QVERIFY(!QApplication::overrideCursor());
         QVERIFY(instance.Held());
