@@ -2,6 +2,9 @@
 
 #include "rules/mdlGameState.h"
 
+#include <random>
+#include <sys/random.h>
+
 namespace {
 uint64_t SplitMix64(uint64_t& x) {
     uint64_t z = (x += 0x9E3779B97F4A7C15ull);
@@ -31,7 +34,18 @@ Card DescribeCard(int n) {
 }
 
 RandomSource::RandomSource() {
-    uint64_t x = 0x5175696E74616C6Full;
+    // The whole state from getrandom; without it (an old kernel, a sandbox)
+    // from the library's own device.
+    if (getrandom(m_state.data(), sizeof m_state, 0) != static_cast<ssize_t>(sizeof m_state)) {
+        std::random_device device;
+        for (auto& s : m_state)
+            s = (static_cast<uint64_t>(device()) << 32) ^ device();
+    }
+    if ((m_state[0] | m_state[1] | m_state[2] | m_state[3]) == 0) m_state[0] = 1;
+}
+
+RandomSource::RandomSource(uint64_t start) {
+    uint64_t x = start ^ 0x5175696E74616C6Full;
     for (auto& s : m_state)
         s = SplitMix64(x);
 }

@@ -26,7 +26,11 @@ Card DescribeCard(int n);
 // the running state, so the same seed twice still gives two different draws.
 class RandomSource {
   public:
+    // Starts from the operating system's entropy: the clock seeds alone would
+    // repeat the deal of any run started at the same second.
     RandomSource();
+    // Starts from a state derived from start alone, for reproducible tests.
+    explicit RandomSource(uint64_t start);
     void Reseed(uint32_t seed);
     double Next(); // uniform in [0, 1)
     uint64_t NextBits();

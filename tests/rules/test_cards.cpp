@@ -90,10 +90,30 @@ class TestCards : public QObject {
 
     void ReseedMixesTheSeed() {
         // Two sources in the same state go apart when given different seeds.
-        RandomSource a, b;
+        RandomSource a(7), b(7);
         a.Reseed(1);
         b.Reseed(2);
         QVERIFY(a.NextBits() != b.NextBits());
+    }
+
+    void TwoRunsUnderOneFrozenClockDealDifferentCards() {
+        // Two program runs started in the same second: the clock seeds are
+        // the same, only the starting states can tell the deals apart.
+        const uint32_t seed = ClockSeed(QDateTime(QDate(2026, 5, 2), QTime(9, 41, 13)));
+        RandomSource first, second;
+        QList<int> a, b;
+        for (int i = 0; i < 10; ++i) {
+            first.Reseed(seed);
+            second.Reseed(seed);
+            a.append(static_cast<int>(first.Next() * 52 + 1));
+            b.append(static_cast<int>(second.Next() * 52 + 1));
+        }
+        QVERIFY2(a != b, "both runs dealt the same ten cards");
+        // A fixed start stays reproducible for tests and benchmarks.
+        RandomSource x(99), y(99);
+        x.Reseed(seed);
+        y.Reseed(seed);
+        QCOMPARE(x.NextBits(), y.NextBits());
     }
 
     void NextStaysInUnitInterval() {
