@@ -102,6 +102,14 @@ void frmVideoPoker::TakeWinnings(bool animate) {
     const Currency one = Currency::FromUnits(1);
     int c = 0;
     while (!HandWin.IsZero()) {
+        // A close request would otherwise wait for the whole count, minutes
+        // for a doubled top win: the rest goes in at once, then it is asked.
+        if (ClosePending) {
+            Credit += HandWin;
+            HandWin = Currency();
+            UpdateCreditLabels();
+            break;
+        }
         if (c == 4) c = 0;
         ++c;
         for (QLabel* l : labels)

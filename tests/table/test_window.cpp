@@ -19,6 +19,7 @@ class WindowTest : public QObject {
     void closeRequest_data();
     void closeRequest();
     void closeWhileBusyWaitsForTheAction();
+    void closeDuringTheCountUpEndsTheCount();
     void singleInstance();
     void staleLockDoesNotBlock();
 };
@@ -197,6 +198,34 @@ void WindowTest::closeWhileBusyWaitsForTheAction() {
     QCOMPARE(Credit, Currency::FromUnits(56));
     QVERIFY(f.os->boxes.empty());
     QVERIFY(f.table->ClosePending == false);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.os->boxes.size(), size_t(1));
+    QCOMPARE(f.os->boxes[0].text, QStringLiteral("Are you sure you want to Quit current hand?"));
+}
+
+void WindowTest::closeDuringTheCountUpEndsTheCount() {
+    TableFixture f;
+    Reach(f, Win);
+    HandWin = Currency::FromUnits(5000); // a long count: 5000 steps of 50 ms
+    bool asked = false;
+    f.os->onDoEvents = [&] {
+        const std::vector<int> sounds = f.Sounds();
+        if (asked || std::count(sounds.begin(), sounds.end(), 8) != 3) return;
+        asked = true;
+        QCloseEvent e;
+        QCoreApplication::sendEvent(f.table.get(), &e);
+        QVERIFY(!e.isAccepted());
+    };
+    f.os->messageAnswers = {MsgAnswer::Yes};
+    f.table->imgTake_MouseDown(1);
+    f.os->onDoEvents = nullptr;
+    // Three units counted, the rest moved in one go: nothing lost, no wait.
+    QCOMPARE(Credit, Currency::FromUnits(49 + 5000));
+    QVERIFY(HandWin.IsZero());
+    const std::vector<int> sounds = f.Sounds();
+    QCOMPARE(std::count(sounds.begin(), sounds.end(), 8), 3);
+    QCOMPARE(f.table->GameMode, int16_t(ModePlaceBet));
+    QVERIFY(f.os->boxes.empty());
     QCoreApplication::processEvents();
     QCOMPARE(f.os->boxes.size(), size_t(1));
     QCOMPARE(f.os->boxes[0].text, QStringLiteral("Are you sure you want to Quit current hand?"));
