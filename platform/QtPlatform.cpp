@@ -13,6 +13,8 @@
 #include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
+#include <cerrno>
+#include <ctime>
 
 namespace platform {
 
@@ -119,13 +121,50 @@ int QtPlatform::ShowModal(QDialog* dialog) {
     return dialog->exec();
 }
 
+namespace {
+
+// The longest stretch of work between two pauses that still counts as one
+// animation: far above a step's drawing, far below a player's next click.
+constexpr qint64 CatchUpNs = 20'000'000;
+
+qint64 MonotonicNs() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return qint64(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
+}
+
+} // namespace
+
+qint64 PauseDeadline(qint64 previousEnd, qint64 now, int ms) {
+    const bool follows = previousEnd >= 0 && now >= previousEnd && now - previousEnd < CatchUpNs;
+    return (follows ? previousEnd : now) + qint64(ms) * 1'000'000;
+}
+
 void QtPlatform::Pause(int ms) {
     if (ms <= 0) return;
+    const qint64 deadline = PauseDeadline(m_pauseEnd, MonotonicNs(), ms);
     // Waiting in an event loop keeps the windows painted; the handlers that
     // pause have set Busy, so the events that run meanwhile are ignored.
-    QEventLoop loop;
-    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
+    // Timers step in whole milliseconds and wake late, so the loop ends a
+    // millisecond early and a sleep to the deadline itself does the rest.
+    const qint64 loopMs = (deadline - MonotonicNs()) / 1'000'000 - 1;
+    bool timedOut = true;
+    if (loopMs > 0) {
+        QEventLoop loop;
+        timedOut = false;
+        QTimer::singleShot(int(loopMs), Qt::PreciseTimer, &loop, [&] {
+            timedOut = true;
+            loop.quit();
+        });
+        loop.exec();
+    }
+    // A loop ended by the program quitting does not wait on.
+    if (timedOut) {
+        const timespec until{time_t(deadline / 1'000'000'000), long(deadline % 1'000'000'000)};
+        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
+        }
+    }
+    m_pauseEnd = deadline;
 }
 
 void QtPlatform::DoEvents() {

@@ -14,6 +14,13 @@ namespace platform {
 void PrepareMessageBox(QMessageBox& box, const QString& text, const QString& title, MsgIcon icon,
                        MsgButtons buttons);
 
+// Where a pause of ms milliseconds asked for at now ends (monotonic
+// nanoseconds), given where the previous pause ended (-1: none). A pause that
+// follows the previous one closely starts where that one was due to end, so
+// the drawing between the steps of an animation does not add to its waits;
+// after a longer gap (the player's next click) it starts now.
+qint64 PauseDeadline(qint64 previousEnd, qint64 now, int ms);
+
 class QtPlatform final : public Platform {
   public:
     QtPlatform();
@@ -40,6 +47,7 @@ class QtPlatform final : public Platform {
     void WriteSetting(const QString& section, const QString& key, const QString& value) override;
 
   private:
+    qint64 m_pauseEnd = -1; // where the last pause was due to end
     // One effect per file, loaded once; the last one started is the one playing.
     QHash<QString, QSoundEffect*> m_effects;
     QSoundEffect* m_playing = nullptr;

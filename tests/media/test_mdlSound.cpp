@@ -1,6 +1,7 @@
 // The sound numbers, modes, pacing and file names of PlaySoundFX.
 
 #include "media/mdlSound.h"
+#include "platform/QtPlatform.h"
 #include "platform/ScriptedPlatform.h"
 #include "rules/mdlGameState.h"
 
@@ -21,6 +22,8 @@ class TestSound : public QObject {
     void fileFoundWithoutRegardToCase();
     void numberOverflowStartsOver_data();
     void numberOverflowStartsOver();
+    void pausesKeepToDeadlines_data();
+    void pausesKeepToDeadlines();
 };
 
 void TestSound::init() {
@@ -164,6 +167,31 @@ void TestSound::numberOverflowStartsOver() {
     PlaySoundFX(-1, static_cast<int16_t>(step), 5);
     QCOMPARE(desktop->log, (QStringList{"wave 01.WAV", "pause 5"}));
     QCOMPARE(int(CurrentSoundNumber()), 1);
+}
+
+// The real pauses are paced against deadlines: within an animation each
+// pause ends where the last one was due to end plus its own length, so the
+// drawing in between does not add up over a deal.
+void TestSound::pausesKeepToDeadlines_data() {
+    QTest::addColumn<qint64>("previousEnd");
+    QTest::addColumn<qint64>("now");
+    QTest::addColumn<int>("ms");
+    QTest::addColumn<qint64>("deadline");
+    constexpr qint64 ms = 1'000'000;
+    QTest::newRow("first pause") << qint64(-1) << 1000 * ms << 50 << 1050 * ms;
+    QTest::newRow("after a step's drawing") << 1000 * ms << 1002 * ms << 50 << 1050 * ms;
+    QTest::newRow("drawing longer than the pause") << 1000 * ms << 1008 * ms << 5 << 1005 * ms;
+    QTest::newRow("after the player's next click") << 1000 * ms << 1400 * ms << 5 << 1405 * ms;
+    QTest::newRow("just past the catch-up") << 1000 * ms << 1020 * ms << 5 << 1025 * ms;
+    QTest::newRow("previous pause cut short") << 1000 * ms << 990 * ms << 5 << 995 * ms;
+}
+
+void TestSound::pausesKeepToDeadlines() {
+    QFETCH(qint64, previousEnd);
+    QFETCH(qint64, now);
+    QFETCH(int, ms);
+    QFETCH(qint64, deadline);
+    QCOMPARE(platform::PauseDeadline(previousEnd, now, ms), deadline);
 }
 
 QTEST_MAIN(TestSound)
