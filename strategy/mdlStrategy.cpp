@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 #include <numeric>
+#include <type_traits>
 
 // A hold's value is the sum over every final hand that keeps the held cards
 // and none of the discards. By inclusion-exclusion over the discards it is an
@@ -76,12 +78,23 @@ constexpr std::array<int64_t, 6> ScaleByHeld = [] {
 }();
 static_assert(ScaleByHeld[0] * 1533939 == ValueScale && ScaleByHeld[4] * 47 == ValueScale);
 
+struct CardFacts {
+    std::array<uint8_t, 53> Rank{}, Suit{};
+};
+constexpr CardFacts CardTable = [] {
+    CardFacts f{};
+    for (int n = 1; n <= 52; ++n) {
+        const int face = (n - 1) % 13 + 1;
+        f.Rank[n] = uint8_t(face == 1 ? 12 : face - 2);
+        f.Suit[n] = uint8_t((n - 1) / 13);
+    }
+    return f;
+}();
 int RankOfNumber(int n) {
-    const int face = (n - 1) % 13 + 1;
-    return face == 1 ? 12 : face - 2;
+    return CardTable.Rank[size_t(n)];
 }
 int SuitOfNumber(int n) {
-    return (n - 1) / 13;
+    return CardTable.Suit[size_t(n)];
 }
 int NumberOf(int rank, int suit) {
     const int face = rank == 12 ? 1 : rank + 2;
@@ -216,7 +229,14 @@ SortedHand SortHand(const std::array<int16_t, 5>& cards) {
     int key[5];
     for (int i = 0; i < 5; ++i)
         key[i] = RankOfNumber(cards[i]) * 8 + i;
-    std::sort(key, key + 5);
+    // A sorting network: nine branch-free compare-exchanges.
+    auto order = [&](int a, int b) {
+        const int lo = std::min(key[a], key[b]), hi = std::max(key[a], key[b]);
+        key[a] = lo;
+        key[b] = hi;
+    };
+    order(0, 1), order(3, 4), order(2, 4), order(2, 3), order(0, 3);
+    order(0, 2), order(1, 4), order(1, 3), order(1, 2);
     for (int i = 0; i < 5; ++i) {
         h.Position[i] = key[i] & 7;
         h.Rank[i] = key[i] >> 3;
@@ -283,14 +303,126 @@ struct StrategyEngine::Tables {
     PayTable Pays{};
     std::vector<int64_t> MultisetPay;
     std::vector<int64_t> SetPay; // one more entry, 0, for mixed suits
+    // Per multiset of five ranks, the 32 hold sums as if no two cards shared
+    // a suit (a single card is always "of one suit", so its flush share is
+    // in). A hand then only adds the flush shares of its suited subsets of
+    // two or more cards, which most hands have few of.
+    // Stored in 32 bits when every sum of the pay table fits (half the cache
+    // lines of the 64-bit rows); a pay table with huge multipliers keeps the
+    // 64-bit ones.
+    std::vector<std::array<int64_t, 32>> HandRows;
+    std::vector<std::array<int32_t, 32>> HandRows32;
+    bool Narrow = false;
 
-    // Sums of the pays of every hold, by sorted position mask.
-    void HoldSums(const int* rank, const int* suit, int64_t* sum) const {
-        SubsetIndex idx;
-        IndexSubsets(rank, suit, idx);
+    void BuildHandRows() {
+        HandRows.assign(size_t(MultisetEntries - MultisetOffset[5]), {});
+        int q[5];
+        for (q[0] = 0; q[0] < Ranks; ++q[0])
+            for (q[1] = q[0]; q[1] < Ranks; ++q[1])
+                for (q[2] = q[1]; q[2] < Ranks; ++q[2])
+                    for (q[3] = q[2]; q[3] < Ranks; ++q[3])
+                        for (q[4] = q[3]; q[4] < Ranks; ++q[4]) {
+                            if (q[0] == q[4]) continue;
+                            const int distinct[5] = {0, 1, 2, 3, 0}; // suits apart
+                            SubsetIndex idx;
+                            IndexSubsets(q, distinct, idx);
+                            std::array<int64_t, 32>& row =
+                                HandRows[size_t(idx.Multiset[31] - MultisetOffset[5])];
+                            for (unsigned m = 0; m < 32; ++m)
+                                row[m] = MultisetPay[idx.Multiset[m]] +
+                                         (Masks.Size[m] == 1 ? SetPay[idx.Set[m]] : 0);
+                            SupersetMoebius(row.data());
+                        }
+        // Every hold sum is a row entry plus at most 26 flush shares (the
+        // suited subsets of two or more cards), each added up to 32 times.
+        int64_t largest = 0;
+        for (const auto& row : HandRows)
+            for (int64_t v : row)
+                largest = std::max(largest, v < 0 ? -v : v);
+        for (int64_t v : SetPay)
+            largest = std::max(largest, 26 * 32 * (v < 0 ? -v : v));
+        Narrow = largest < (int64_t{1} << 30);
+        HandRows32.clear();
+        if (Narrow) {
+            HandRows32.resize(HandRows.size());
+            for (size_t i = 0; i < HandRows.size(); ++i)
+                for (int m = 0; m < 32; ++m)
+                    HandRows32[i][m] = int32_t(HandRows[i][m]);
+            HandRows = {};
+        }
+    }
+
+    // Sums of the pays of every hold, by sorted position mask, from the rows
+    // of width T.
+    template <typename T>
+    void HoldSums(const std::vector<std::array<T, 32>>& rows, const int* rank, const int* suit,
+                  T* sum) const {
+        int row = -MultisetOffset[5];
+        for (int j = 0; j < 5; ++j)
+            row += Terms.Multiset[j][rank[j]];
+        const std::array<T, 32>& base = rows[size_t(row)];
+#pragma GCC unroll 32
         for (unsigned m = 0; m < 32; ++m)
-            sum[m] = MultisetPay[idx.Multiset[m]] + SetPay[idx.Set[m]];
-        SupersetMoebius(sum);
+            sum[m] = base[m];
+        unsigned bySuit[4] = {0, 0, 0, 0};
+        for (int i = 0; i < 5; ++i)
+            bySuit[suit[i]] |= 1u << i;
+        for (unsigned group : bySuit) {
+            const int n = Masks.Size[group];
+            if (n < 2) continue;
+            if (n == 2) {
+                // The common case: one suited pair, four holds inside it.
+                const unsigned lo = group & -group, hi = group ^ lo;
+                const T share =
+                    T(SetPay[size_t(SetOffset[0] + Terms.Set[0][rank[std::countr_zero(lo)]] +
+                                    Terms.Set[1][rank[std::countr_zero(hi)]])]);
+                sum[group] += share;
+                sum[hi] -= share;
+                sum[lo] -= share;
+                sum[0] += share;
+                continue;
+            }
+            for (unsigned a = group; a; a = (a - 1) & group) {
+                if (Masks.Size[a] < 2) continue;
+                int idx = SetOffset[0], j = 0;
+                for (unsigned bits = a; bits; bits &= bits - 1)
+                    idx += Terms.Set[j++][rank[std::countr_zero(bits)]];
+                const T share = T(SetPay[size_t(idx)]);
+                // Inclusion-exclusion: every hold inside a gets the share,
+                // signed by how many of a's cards it discards.
+                for (unsigned h = a;; h = (h - 1) & a) {
+                    sum[h] += ((Masks.Size[a] - Masks.Size[h]) & 1) ? -share : share;
+                    if (!h) break;
+                }
+            }
+        }
+    }
+
+    // The best holds of a hand by sorted mask, compared exactly on the common
+    // denominator. In 32 bits a product fits a double's 53-bit mantissa, so
+    // the comparison vectorises and stays exact.
+    template <typename T> static uint32_t BestSorted(const T* sum, int64_t* bestScaled) {
+        using S = std::conditional_t<sizeof(T) == 4, double, int64_t>;
+        S scaled[32], tree[16];
+#pragma GCC unroll 32
+        for (unsigned m = 0; m < 32; ++m)
+            scaled[m] = S(sum[m]) * S(ScaleByHeld[Masks.Size[m]]);
+            // A tree of maxima rather than one long chain of dependent ones.
+#pragma GCC unroll 16
+        for (unsigned i = 0; i < 16; ++i)
+            tree[i] = scaled[i] > scaled[i + 16] ? scaled[i] : scaled[i + 16];
+#pragma GCC unroll 4
+        for (unsigned w = 8; w; w >>= 1)
+#pragma GCC unroll 8
+            for (unsigned i = 0; i < w; ++i)
+                tree[i] = tree[i] > tree[i + w] ? tree[i] : tree[i + w];
+        const S best = tree[0];
+        uint32_t bits = 0;
+#pragma GCC unroll 32
+        for (unsigned m = 0; m < 32; ++m)
+            bits |= uint32_t(scaled[m] == best) << m;
+        *bestScaled = int64_t(best);
+        return bits;
     }
 };
 
@@ -433,7 +565,7 @@ void StrategyEngine::SetPayTable(const PayTable& pays) {
     };
     fold(counts.Multiset, t.MultisetPay);
     fold(counts.Set, t.SetPay);
-    t.SetPay.push_back(0);
+    t.BuildHandRows();
 }
 
 const PayTable& StrategyEngine::Pays() const {
@@ -443,32 +575,53 @@ const PayTable& StrategyEngine::Pays() const {
 namespace {
 // Sorted-position mask to table-position mask.
 std::array<uint8_t, 32> TableMasks(const SortedHand& h) {
-    std::array<uint8_t, 32> map{};
-    for (unsigned m = 1; m < 32; ++m) {
-        const int low = std::countr_zero(m);
-        map[m] = uint8_t(map[m & (m - 1)] | (1u << h.Position[low]));
-    }
+    std::array<uint8_t, 32> map;
+    uint8_t bit[5];
+    for (int i = 0; i < 5; ++i)
+        bit[i] = uint8_t(1u << h.Position[i]);
+    // Independent lanes, so the loop vectorises.
+    for (unsigned m = 0; m < 32; ++m)
+        map[m] = uint8_t(((m & 1) ? bit[0] : 0) | ((m & 2) ? bit[1] : 0) | ((m & 4) ? bit[2] : 0) |
+                         ((m & 8) ? bit[3] : 0) | ((m & 16) ? bit[4] : 0));
     return map;
+}
+} // namespace
+
+namespace {
+template <typename T>
+HoldValues AnalyseSorted(const StrategyEngine::Tables& t,
+                         const std::vector<std::array<T, 32>>& rows, const SortedHand& h) {
+    T sum[32];
+    t.HoldSums(rows, h.Rank, h.Suit, sum);
+    int64_t best;
+    uint32_t bestSorted = t.BestSorted(sum, &best);
+    // Gathered in table order, so every entry is written once.
+    uint8_t bit[5];
+    for (int i = 0; i < 5; ++i)
+        bit[h.Position[i]] = uint8_t(1u << i);
+    HoldValues v;
+#pragma GCC unroll 32
+    for (unsigned m = 0; m < 32; ++m) {
+        const unsigned sorted = ((m & 1) ? bit[0] : 0) | ((m & 2) ? bit[1] : 0) |
+                                ((m & 4) ? bit[2] : 0) | ((m & 8) ? bit[3] : 0) |
+                                ((m & 16) ? bit[4] : 0);
+        v.PaySum[m] = sum[sorted];
+    }
+    for (; bestSorted; bestSorted &= bestSorted - 1) {
+        const unsigned m = unsigned(std::countr_zero(bestSorted));
+        unsigned table = 0;
+        for (int i = 0; i < 5; ++i)
+            table |= ((m >> i) & 1u) << h.Position[i];
+        v.BestHolds |= 1u << table;
+    }
+    return v;
 }
 } // namespace
 
 HoldValues StrategyEngine::AnalyseHand(const std::array<int16_t, 5>& cards) const {
     const SortedHand h = SortHand(cards);
-    int64_t sum[32];
-    m_tables->HoldSums(h.Rank, h.Suit, sum);
-    const std::array<uint8_t, 32> map = TableMasks(h);
-    HoldValues v;
-    int64_t best = INT64_MIN;
-    for (unsigned m = 0; m < 32; ++m) {
-        v.PaySum[map[m]] = sum[m];
-        const int64_t scaled = sum[m] * ScaleByHeld[Masks.Size[m]];
-        if (scaled > best) {
-            best = scaled;
-            v.BestHolds = 0;
-        }
-        if (scaled == best) v.BestHolds |= 1u << map[m];
-    }
-    return v;
+    const Tables& t = *m_tables;
+    return t.Narrow ? AnalyseSorted(t, t.HandRows32, h) : AnalyseSorted(t, t.HandRows, h);
 }
 
 OutcomeCounts StrategyEngine::CountOutcomes(const std::array<int16_t, 5>& cards) const {
@@ -489,60 +642,77 @@ OutcomeCounts StrategyEngine::CountOutcomes(const std::array<int16_t, 5>& cards)
     return out;
 }
 
+namespace {
+// The deal classes in ascending rank order, as the hold sums take them.
+struct SortedClass {
+    int Rank[5], Suit[5];
+    int64_t Weight;
+};
+const std::vector<SortedClass>& SortedClasses() {
+    static const std::vector<SortedClass> classes = [] {
+        std::vector<SortedClass> out;
+        out.reserve(DealClasses().size());
+        for (const DealClass& d : DealClasses()) {
+            SortedClass c;
+            for (int i = 0; i < 5; ++i) {
+                c.Rank[i] = RankOfNumber(d.Cards[4 - i]);
+                c.Suit[i] = SuitOfNumber(d.Cards[4 - i]);
+            }
+            c.Weight = d.Weight;
+            out.push_back(c);
+        }
+        return out;
+    }();
+    return classes;
+}
+
+template <typename T>
+int64_t GameTotal(const StrategyEngine::Tables& t, const std::vector<std::array<T, 32>>& rows) {
+    int64_t total = 0;
+    for (const SortedClass& c : SortedClasses()) {
+        T sum[32];
+        t.HoldSums(rows, c.Rank, c.Suit, sum);
+        int64_t best;
+        t.BestSorted(sum, &best);
+        total += best * c.Weight;
+    }
+    return total;
+}
+} // namespace
+
 GameReturn StrategyEngine::AnalyseGame(bool withChances) const {
     const Tables& t = *m_tables;
-    const CountTables& counts = Counts();
     constexpr int64_t AllDeals = 2598960;
-    int64_t total = 0;
+    GameReturn r;
+    const int64_t total = t.Narrow ? GameTotal(t, t.HandRows32) : GameTotal(t, t.HandRows);
+    r.Return = Reduced(total, ValueScale * AllDeals);
+    if (!withChances) return r;
+    const CountTables& counts = Counts();
     std::array<int64_t, Categories> chance{};
     for (const DealClass& d : DealClasses()) {
-        // The classes come in descending rank order.
-        int rank[5], suit[5];
-        for (int i = 0; i < 5; ++i) {
-            rank[i] = RankOfNumber(d.Cards[4 - i]);
-            suit[i] = SuitOfNumber(d.Cards[4 - i]);
-        }
-        int64_t sum[32];
-        t.HoldSums(rank, suit, sum);
-        int64_t best = INT64_MIN;
-        for (unsigned m = 0; m < 32; ++m)
-            best = std::max(best, sum[m] * ScaleByHeld[Masks.Size[m]]);
-        total += best * d.Weight;
-        if (withChances) {
-            // Tied holds may differ in outcomes; the lowest table mask plays.
-            SortedHand h;
-            std::array<int16_t, 5> cards = d.Cards;
-            h = SortHand(cards);
-            const std::array<uint8_t, 32> map = TableMasks(h);
-            int64_t scaled[32];
-            int64_t s2[32];
-            t.HoldSums(h.Rank, h.Suit, s2);
-            unsigned pick = 32;
-            for (unsigned m = 0; m < 32; ++m) {
-                scaled[m] = s2[m] * ScaleByHeld[Masks.Size[m]];
-                if (scaled[m] == best && (pick == 32 || map[m] < map[pick])) pick = m;
+        // Tied holds may differ in outcomes; the lowest table mask plays.
+        const HoldValues v = AnalyseHand(d.Cards);
+        const unsigned table = v.Best();
+        const SortedHand h = SortHand(d.Cards);
+        unsigned pick = 0;
+        for (int i = 0; i < 5; ++i)
+            pick |= ((table >> h.Position[i]) & 1u) << i;
+        SubsetIndex idx;
+        IndexSubsets(h.Rank, h.Suit, idx);
+        for (int c = 0; c < Categories; ++c) {
+            // Inclusion-exclusion for the one hold only.
+            int64_t n = 0;
+            const unsigned discards = 31u & ~pick;
+            for (unsigned z = discards;; z = (z - 1) & discards) {
+                const unsigned a = pick | z;
+                const int64_t k = counts.Multiset[idx.Multiset[a]][c] + counts.Set[idx.Set[a]][c];
+                n += (Masks.Size[z] & 1) ? -k : k;
+                if (z == 0) break;
             }
-            SubsetIndex idx;
-            IndexSubsets(h.Rank, h.Suit, idx);
-            for (int c = 0; c < Categories; ++c) {
-                // Inclusion-exclusion for the one hold only.
-                int64_t v = 0;
-                const unsigned discards = 31u & ~pick;
-                for (unsigned z = discards;; z = (z - 1) & discards) {
-                    const unsigned a = pick | z;
-                    const int64_t n =
-                        counts.Multiset[idx.Multiset[a]][c] + counts.Set[idx.Set[a]][c];
-                    v += (Masks.Size[z] & 1) ? -n : n;
-                    if (z == 0) break;
-                }
-                chance[c] += v * ScaleByHeld[Masks.Size[pick]] * d.Weight;
-            }
+            chance[c] += n * ScaleByHeld[Masks.Size[pick]] * d.Weight;
         }
     }
-    GameReturn r;
-    r.Return = Reduced(total, ValueScale * AllDeals);
-    if (withChances)
-        for (int c = 0; c < Categories; ++c)
-            r.Chance[c] = Reduced(chance[c], ValueScale * AllDeals);
+    for (int c = 0; c < Categories; ++c)
+        r.Chance[c] = Reduced(chance[c], ValueScale * AllDeals);
     return r;
 }
