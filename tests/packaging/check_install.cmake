@@ -32,13 +32,15 @@ foreach(path
     ${program}/LANGUAGE/STRINGS/ENGLISH.LNG
     ${program}/SOUND/BET/00.WAV
     ${launcher}
+    ${PREFIX}/${BIN_DIR}/quintalor-strategy
+    ${PREFIX}/${DATA_DIR}/man/man6/quintalor-strategy.6.gz
     ${PREFIX}/${DATA_DIR}/applications/${APP_ID}.desktop
     ${PREFIX}/${DATA_DIR}/metainfo/${APP_ID}.metainfo.xml)
   if(NOT EXISTS ${path})
     fail("missing ${path}")
   endif()
 endforeach()
-foreach(path ${program}/quintalor ${launcher})
+foreach(path ${program}/quintalor ${launcher} ${PREFIX}/${BIN_DIR}/quintalor-strategy)
   execute_process(COMMAND test -x ${path} RESULT_VARIABLE not_executable)
   if(NOT not_executable EQUAL 0)
     fail("not executable: ${path}")

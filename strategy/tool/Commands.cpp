@@ -1,0 +1,213 @@
+#include "strategy/tool/Commands.h"
+
+#include "strategy/mdlChart.h"
+
+#include "rules/mdlHands.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <numeric>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
+
+const char* const OutcomeNames[9] = {"nothing",        "two pair",       "three of a kind",
+                                     "straight",       "flush",          "full house",
+                                     "four of a kind", "straight flush", "top straight flush"};
+
+namespace {
+// The rows of the game's pay table, as the table shows them (the top
+// straight flush is the game's own name for it).
+const char* const PayTableNames[9] = {"(no win)",       "Two Pair",       "Three of a Kind",
+                                      "Straight",       "Flush",          "Full House",
+                                      "Four of a Kind", "Straight Flush", "Quintalor"};
+
+using Clock = std::chrono::steady_clock;
+double Milliseconds(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+} // namespace
+
+std::string Percent(double fraction, int decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f %%", decimals, 100 * fraction);
+    return text;
+}
+
+void PrintPayTable() {
+    StrategyEngine engine;
+    const GameReturn r = engine.AnalyseGame(true);
+    const PayTable& pays = engine.Pays();
+    std::printf("Pay table (per unit bet) and the optimal player's results:\n\n");
+    std::printf("  %-16s %5s %14s %12s\n", "hand", "pays", "chance", "share");
+    for (int c = 8; c >= 1; --c)
+        std::printf("  %-16s %5lld %14s %12s\n", PayTableNames[c], (long long)pays[c],
+                    Percent(r.Chance[c].Value(), 8).c_str(),
+                    Percent(r.Chance[c].Value() * double(pays[c]) / r.Return.Value(), 4).c_str());
+    std::printf("  %-16s %5lld %14s\n\n", "no win", (long long)pays[0],
+                Percent(r.Chance[0].Value(), 8).c_str());
+    std::printf("Optimal return: %lld / %lld = %s\n", (long long)r.Return.Numerator,
+                (long long)r.Return.Denominator, Percent(r.Return.Value()).c_str());
+    std::printf("(exact, over all 2,598,960 deals; where holds tie, the chances are those of\n"
+                "the first of them)\n");
+}
+
+void PrintHand(const std::array<int16_t, 5>& cards) {
+    StrategyEngine engine;
+    const HoldValues v = engine.AnalyseHand(cards);
+    const OutcomeCounts counts = engine.CountOutcomes(cards);
+    std::array<unsigned, 32> order;
+    std::iota(order.begin(), order.end(), 0u);
+    // Exact order of sum / draws; equal values keep the larger hold first.
+    std::stable_sort(order.begin(), order.end(), [&](unsigned a, unsigned b) {
+        const __int128 lhs = __int128(v.PaySum[a]) * DrawCount(b);
+        const __int128 rhs = __int128(v.PaySum[b]) * DrawCount(a);
+        if (lhs != rhs) return lhs > rhs;
+        return DrawCount(a) < DrawCount(b);
+    });
+    std::printf("Dealt:");
+    for (int16_t c : cards)
+        std::printf(" %s", CardName(c).c_str());
+    std::printf("\n\n  %-3s %-14s %11s %8s", "", "hold", "value", "draws");
+    const char* const shortNames[9] = {"none", "2P", "3K", "St", "Fl", "FH", "4K", "SF", "TopSF"};
+    for (int c = 8; c >= 0; --c)
+        std::printf(" %7s", shortNames[c]);
+    std::printf("\n");
+    for (size_t i = 0; i < order.size(); ++i) {
+        const unsigned h = order[i];
+        std::string held;
+        for (int p = 0; p < 5; ++p)
+            held += (p ? " " : "") + (h >> p & 1 ? CardName(cards[p]) : std::string("--"));
+        std::printf("%s %2zu %-14s %11.6f %8lld", (v.BestHolds >> h & 1) ? "*" : " ", i + 1,
+                    held.c_str(), v.Expected(h), (long long)DrawCount(h));
+        for (int c = 8; c >= 0; --c)
+            std::printf(" %7lld", (long long)counts[h][c]);
+        std::printf("\n");
+    }
+    std::printf("\nValue: the hold's expected return per unit bet, exactly the sum of the pays\n"
+                "over its draws divided by the draws. * marks the best hold");
+    std::printf(std::popcount(v.BestHolds) > 1 ? "s (they tie exactly).\n" : ".\n");
+}
+
+void PrintGamble() {
+    StrategyEngine engine;
+    const Fraction draw = engine.AnalyseGame().Return;
+    const char* const modes[2] = {"HIGHER/LOWER", "RED/BLACK"};
+    std::printf("The double-up gamble, from the raise (the reference card still to come),\n"
+                "counting only the gamble's own cards, with the best guess every time:\n\n");
+    std::printf("  %-14s %-9s %-8s %24s %14s\n", "mode", "MaxRaise", "guesses", "chance all right",
+                "win worth");
+    for (int mode = 0; mode < 2; ++mode)
+        for (int k = 1; k <= 4; ++k) {
+            const Fraction f = GambleWinChance(0, 0, GambleMode(mode), k);
+            char exact[40];
+            std::snprintf(exact, sizeof exact, "%lld/%lld", (long long)f.Numerator,
+                          (long long)f.Denominator);
+            std::printf("  %-14s %-9d %-8d %24s %14.9f\n", modes[mode], k + 1, k, exact,
+                        f.Value() * (1 << k));
+        }
+    std::printf("\nThe game's return (optimal draw, %s) when every win is gambled\n"
+                "to the limit with the best guesses:\n\n",
+                Percent(draw.Value()).c_str());
+    std::printf("  %-14s %-9s %s\n", "mode", "MaxRaise", "return");
+    for (int mode = 0; mode < 2; ++mode)
+        for (int k = 1; k <= 4; ++k) {
+            const Fraction f = GambleWinChance(0, 0, GambleMode(mode), k);
+            std::printf("  %-14s %-9d %s\n", modes[mode], k + 1,
+                        Percent(draw.Value() * f.Value() * (1 << k)).c_str());
+        }
+    std::printf("\nThe best guess never wins less than half the time, so gambling to the limit\n"
+                "is also the best stopping rule. These figures count only the gamble's own\n"
+                "cards; the hand's cards, which the player has seen as well, move them a\n"
+                "little either way (the engine values any given set of cards seen).\n");
+}
+
+namespace {
+// The first engine of a process builds every table, so a cold run is
+// measured in a child process of its own; the fastest of a few counts, as
+// other work on the machine only ever slows a run down.
+double ColdGameMs() {
+    double best = 1e9;
+    for (int run = 0; run < 5; ++run) {
+        int pipeEnds[2];
+        if (pipe(pipeEnds) != 0) break;
+        const pid_t child = fork();
+        if (child == 0) {
+            close(pipeEnds[0]);
+            const Clock::time_point t0 = Clock::now();
+            StrategyEngine engine;
+            const Fraction f = engine.AnalyseGame().Return;
+            double ms = Milliseconds(Clock::now() - t0);
+            if (f.Denominator <= 0) ms = -1;
+            const ssize_t n = write(pipeEnds[1], &ms, sizeof ms);
+            _exit(n == sizeof ms ? 0 : 1);
+        }
+        close(pipeEnds[1]);
+        double ms = -1;
+        if (child > 0 && read(pipeEnds[0], &ms, sizeof ms) == sizeof ms && ms >= 0)
+            best = std::min(best, ms);
+        close(pipeEnds[0]);
+        if (child > 0) waitpid(child, nullptr, 0);
+    }
+    return best;
+}
+} // namespace
+
+void PrintBench() {
+    const double cold = ColdGameMs();
+
+    StrategyEngine engine;
+    engine.AnalyseGame();
+    // Alternate between two tables, so every run is a real change.
+    PayTable changed = MachinePayTable();
+    changed[HandTopStraightFlush] = 800;
+    double afterChange = 1e9;
+    int64_t check = 0;
+    for (int run = 0; run < 10; ++run) {
+        const Clock::time_point t0 = Clock::now();
+        engine.SetPayTable(run % 2 ? MachinePayTable() : changed);
+        check += engine.AnalyseGame().Return.Numerator;
+        afterChange = std::min(afterChange, Milliseconds(Clock::now() - t0));
+    }
+    engine.SetPayTable(MachinePayTable());
+
+    constexpr int Deals = 1000000;
+    std::vector<std::array<int16_t, 5>> deals(Deals);
+    std::mt19937 rng(20261221);
+    for (auto& d : deals) {
+        std::array<int16_t, 52> deck;
+        std::iota(deck.begin(), deck.end(), int16_t(1));
+        for (int i = 0; i < 5; ++i) {
+            std::swap(deck[i], deck[i + rng() % (52 - i)]);
+            d[i] = deck[i];
+        }
+    }
+    double hand = 1e9;
+    for (int pass = 0; pass < 5; ++pass) {
+        const Clock::time_point t0 = Clock::now();
+        for (const auto& d : deals)
+            check += engine.AnalyseHand(d).BestHolds;
+        hand = std::min(hand, Milliseconds(Clock::now() - t0) * 1000.0 / Deals);
+    }
+    std::printf("hand: %.3f us\n", hand);
+    std::printf("game cold: %.1f ms\n", cold);
+    std::printf("game after pay change: %.1f ms\n", afterChange);
+    // Keeps the work from being optimised away.
+    if (check == 42) std::printf("\n");
+}
+
+void PrintChart() {
+    StrategyEngine engine;
+    const Chart c = BuildChart(engine);
+    std::printf("Strategy chart: hold the first line the deal offers.\n"
+                "Among holds of one line, keep the highest cards.\n\n");
+    std::printf("  %3s %-58s %10s\n", "", "hold", "deals");
+    for (size_t i = 0; i < c.Lines.size(); ++i)
+        std::printf("  %3zu %-58s %10s\n", i + 1, c.Lines[i].c_str(),
+                    Percent(c.Share[i], 4).c_str());
+    std::printf("\nReturn following the chart strictly: %s\n", Percent(c.Return.Value()).c_str());
+    std::printf("Optimal return:                      %s\n", Percent(c.Optimum.Value()).c_str());
+    std::printf("The chart gives up %.4f percentage points.\n",
+                100 * (c.Optimum.Value() - c.Return.Value()));
+}

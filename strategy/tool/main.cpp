@@ -1,0 +1,88 @@
+// quintalor-strategy: the exact strategy of the machine from the command line.
+
+#include "strategy/tool/Commands.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+constexpr const char* Program = "quintalor-strategy";
+
+constexpr const char* Usage =
+    "Usage: quintalor-strategy [COMMAND [ARGUMENT...]]\n"
+    "Exact strategy of the Quintalor video poker machine, per unit bet.\n"
+    "\n"
+    "Commands:\n"
+    "  (none)             the pay table, its exact optimal return and each\n"
+    "                     line's share of it\n"
+    "  hand CARD x5       the 32 holds of a dealt hand, best first, with their\n"
+    "                     exact values and how often each outcome comes up\n"
+    "  chart              a strategy chart for the pay table, and the return of\n"
+    "                     a player who follows it strictly\n"
+    "  gamble             the double-up gamble's value per mode and guess limit,\n"
+    "                     and the game's return when every win is gambled\n"
+    "  bench              time the engine: one hand, the whole game from a cold\n"
+    "                     start, the whole game after a change of the pay table\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help         show this help and exit\n"
+    "  -V, --version      show the version and exit\n"
+    "\n"
+    "A CARD is a rank (2-9, T or 10, J, Q, K, A) and a suit (h, d, c, s), in\n"
+    "either case: quintalor-strategy hand 9s Ts Js 2d 2c\n"
+    "\n"
+    "Exit status: 0 on success, 2 when the command line is wrong.\n";
+
+int UsageError(const std::string& message) {
+    std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", Program,
+                 message.c_str(), Program);
+    return 2;
+}
+
+int Hand(const std::vector<std::string>& args) {
+    if (args.size() != 5)
+        return UsageError("hand takes five cards, " + std::to_string(args.size()) + " given");
+    std::array<int16_t, 5> cards{};
+    for (size_t i = 0; i < 5; ++i) {
+        cards[i] = ParseCardName(args[i]);
+        if (!cards[i]) return UsageError("not a card: '" + args[i] + "'");
+        for (size_t j = 0; j < i; ++j)
+            if (cards[j] == cards[i]) return UsageError("card given twice: " + args[i]);
+    }
+    PrintHand(cards);
+    return 0;
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    for (const std::string& a : args) {
+        if (a == "-h" || a == "--help") {
+            std::fputs(Usage, stdout);
+            return 0;
+        }
+        if (a == "-V" || a == "--version") {
+            std::printf("%s %s\n", Program, QUINTALOR_VERSION);
+            return 0;
+        }
+        if (a == "--") break;
+    }
+    if (!args.empty() && args[0] == "--") args.erase(args.begin());
+    if (args.empty()) {
+        PrintPayTable();
+        return 0;
+    }
+    const std::string command = args[0];
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    if (command == "hand") return Hand(rest);
+    if (command.size() > 1 && command[0] == '-') return UsageError("unknown option: " + command);
+    if (command != "chart" && command != "gamble" && command != "bench")
+        return UsageError("unknown command: '" + command + "'");
+    if (!rest.empty()) return UsageError(command + " takes no arguments");
+    if (command == "chart") PrintChart();
+    if (command == "gamble") PrintGamble();
+    if (command == "bench") PrintBench();
+    return 0;
+}

@@ -1,0 +1,72 @@
+// The strategy chart: names of hold patterns, and a player who follows the
+// chart strictly against the optimum.
+
+#include "strategy/mdlChart.h"
+
+#include <QStringList>
+#include <QTest>
+
+namespace {
+std::array<int16_t, 5> Parse(const QString& text) {
+    std::array<int16_t, 5> cards{};
+    const QStringList names = text.split(' ');
+    for (int i = 0; i < 5; ++i)
+        cards[i] = ParseCardName(names[i].toStdString());
+    return cards;
+}
+} // namespace
+
+class TestChart : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void Patterns_data() {
+        QTest::addColumn<QString>("cards");
+        QTest::addColumn<int>("hold");
+        QTest::addColumn<QString>("pattern");
+        QTest::newRow("king-high draw")
+            << "9s Ts Js Qs 2c" << 0b01111 << "4 to a straight flush, one way to the top";
+        QTest::newRow("ten to king") << "Th Jh Qh Kh 3c" << 0b01111 << "4 to a top straight flush";
+        QTest::newRow("middle") << "5d 6d 7d 8d Kc" << 0b01111 << "4 to a straight flush";
+        QTest::newRow("three suited, one way")
+            << "9s Ts Js 2d 2c" << 0b00111 << "3 to a straight flush, 3 ways, 1 to the top";
+        QTest::newRow("two pair") << "7c 7d Kh Ks 2c" << 0b01111 << "two pair";
+        QTest::newRow("pair") << "7c 7d Kh Qs 2c" << 0b00011 << "a pair";
+        QTest::newRow("made flush") << "2h 5h 9h Jh Kh" << 0b11111 << "flush";
+        QTest::newRow("open straight") << "5c 6d 7h 8s Kc" << 0b01111 << "4 to an open straight";
+        QTest::newRow("ace to four is one way")
+            << "Ac 2d 3h 4s Kc" << 0b01111 << "4 to an inside straight";
+        QTest::newRow("draw five") << "2c 7d 9h Js 4c" << 0 << "nothing: draw five";
+        QTest::newRow("three to a flush, no straight")
+            << "2c 8c Kc 5d 6h" << 0b00111 << "3 to a flush";
+    }
+    void Patterns() {
+        QFETCH(QString, cards);
+        QFETCH(int, hold);
+        QFETCH(QString, pattern);
+        QCOMPARE(QString::fromStdString(HoldPattern(Parse(cards), unsigned(hold))), pattern);
+    }
+
+    void FollowingTheChartIsCloseToTheOptimum() {
+        StrategyEngine engine;
+        const Chart c = BuildChart(engine);
+        QCOMPARE(c.Optimum, (Fraction{8771749418, 9657572925}));
+        const double lost = 100 * (c.Optimum.Value() - c.Return.Value());
+        QVERIFY2(lost >= 0 && lost < 0.05, qPrintable(QString::number(lost)));
+        // Every deal is decided by exactly one line; made hands head the chart.
+        double share = 0;
+        for (double s : c.Share)
+            share += s;
+        QVERIFY(qAbs(share - 1) < 1e-9);
+        QCOMPARE(QString::fromStdString(c.Lines.front()), QString("top straight flush"));
+        const auto at = [&](const char* line) {
+            return std::find(c.Lines.begin(), c.Lines.end(), line) - c.Lines.begin();
+        };
+        QVERIFY(at("4 to a top straight flush") < at("full house"));
+        QVERIFY(at("flush") < at("4 to a straight flush"));
+        QVERIFY(at("two pair") < at("a pair"));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestChart)
+#include "test_chart.moc"

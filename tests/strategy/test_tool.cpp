@@ -1,0 +1,95 @@
+// The quintalor-strategy command line: what it prints and how it fails.
+
+#include <QProcess>
+#include <QTest>
+
+namespace {
+struct Run {
+    int Exit;
+    QString Out, Err;
+};
+Run Tool(const QStringList& args) {
+    QProcess p;
+    p.start(QUINTALOR_PROGRAM_DIR "/quintalor-strategy", args);
+    p.waitForFinished(120000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+} // namespace
+
+class TestTool : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void Commands_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exit");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("pay table and return")
+            << QStringList{} << 0 << "8771749418 / 9657572925 = 90.827679854 %"
+            << "";
+        QTest::newRow("hand: suited 9-T-J first")
+            << QStringList{"hand", "9s", "Ts", "Js", "2d", "2c"} << 0 << "*  1 9s Ts Js -- --"
+            << "";
+        QTest::newRow("hand: ten written 10, upper case")
+            << QStringList{"hand", "9S", "10S", "JS", "2D", "2C"} << 0 << "*  1 9s Ts Js -- --"
+            << "";
+        QTest::newRow("gamble") << QStringList{"gamble"} << 0 << "RED/BLACK"
+                                << "";
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: quintalor-strategy"
+                              << "";
+        QTest::newRow("version") << QStringList{"--version"} << 0 << "quintalor-strategy 1."
+                                 << "";
+        QTest::newRow("card twice") << QStringList{"hand", "9s", "Ts", "9S", "2d", "2c"} << 2 << ""
+                                    << "card given twice: 9S";
+        QTest::newRow("no such card")
+            << QStringList{"hand", "9s", "Ts", "Js", "1d", "2c"} << 2 << ""
+            << "not a card: '1d'";
+        QTest::newRow("four cards") << QStringList{"hand", "9s", "Ts", "Js", "2d"} << 2 << ""
+                                    << "hand takes five cards, 4 given";
+        QTest::newRow("unknown command") << QStringList{"deal"} << 2 << ""
+                                         << "unknown command: 'deal'";
+        QTest::newRow("unknown option") << QStringList{"--fast"} << 2 << ""
+                                        << "unknown option: --fast";
+        QTest::newRow("extra argument") << QStringList{"gamble", "5"} << 2 << ""
+                                        << "gamble takes no arguments";
+    }
+    void Commands() {
+        QFETCH(QStringList, args);
+        QFETCH(int, exit);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        const Run r = Tool(args);
+        QCOMPARE(r.Exit, exit);
+        QVERIFY2(r.Out.contains(out), qPrintable(r.Out));
+        if (err.isEmpty()) {
+            QCOMPARE(r.Err, QString());
+        } else {
+            QVERIFY2(r.Err.contains("quintalor-strategy: " + err), qPrintable(r.Err));
+            QVERIFY(r.Err.contains("--help"));
+            QCOMPARE(r.Out, QString());
+        }
+    }
+
+    void HelpNamesEveryCommand() {
+        const QString help = Tool({"--help"}).Out;
+        for (const char* word :
+             {"hand", "chart", "gamble", "bench", "--help", "--version", "Exit status"})
+            QVERIFY2(help.contains(word), word);
+    }
+
+    void HandListsAllHolds() {
+        const QStringList lines = Tool({"hand", "Ah", "Kh", "Qh", "Jh", "Th"}).Out.split('\n');
+        int holds = 0;
+        for (const QString& line : lines)
+            if (QRegularExpression("^[* ] +\\d+ ").match(line).hasMatch()) ++holds;
+        QCOMPARE(holds, 32);
+        QVERIFY(lines.filter(QRegularExpression("^\\* +1 Ah Kh Qh Jh Th +500\\.000000")).size() ==
+                1);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestTool)
+#include "test_tool.moc"
