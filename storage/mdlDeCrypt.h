@@ -7,7 +7,8 @@
 #include <cstdint>
 
 QString TextToHex(const QString& text);
-// A number as the user's regional settings write it, without grouping.
+// A number in plain decimals: no grouping, a point before any fraction,
+// whatever the locale.
 QString TextToHex(Currency value);
 QString HexToText(const QString& hex);
 int16_t HexByteValue(const QString& digits);
