@@ -4,6 +4,9 @@
 
 #include "language/mdlLanguage.h"
 #include "resources/mdlControls.h"
+#include "rules/Currency.h"
+#include "rules/mdlGameState.h"
+#include "table/frmVideoPoker.h"
 #include "windows_fixture.h"
 
 #include <QCheckBox>
@@ -148,6 +151,45 @@ class TestTextFit : public QObject {
             for (const QString& fault : own)
                 faults << w.name + ": " + fault;
         }
+        QVERIFY2(faults.isEmpty(), qPrintable("\n" + faults.join("\n")));
+    }
+
+    // The table's changing texts at their longest: the lines the message
+    // line is given, and counters in the millions.
+    void tableTextsAtTheirLongest_data() { everyWindowFits_data(); }
+    void tableTextsAtTheirLongest() {
+        QFETCH(QString, file);
+        WindowsFixture f;
+        f.UseLanguage(file);
+        auto windows = f.BuildWindows();
+        auto* table = qobject_cast<frmVideoPoker*>(windows.front().widget);
+        QVERIFY(table);
+        Credit = Currency::FromUnits(1234567);
+        HandWin = Currency::FromUnits(1234567);
+        Bet = 20;
+        table->UpdateCreditLabels();
+
+        QStringList lines, hands;
+        for (const StringKey& k : StringKeys) {
+            if (qstrcmp(k.section, "MESSAGES") == 0) lines << Txt(k.section, k.key);
+            if (qstrcmp(k.section, "SCORE TABLE") == 0) hands << Txt(k.section, k.key);
+        }
+        for (const QString& hand : hands)
+            lines << Txt("MESSAGES", "Current Hand") + " " + hand + "!";
+        for (const char* outcome : {"Higher", "Lower", "Red", "Black"}) {
+            lines << Txt("MESSAGES", outcome) + " " + Txt("MESSAGES", "You Lose") + " " +
+                         Txt("MESSAGES", "No Credit");
+            lines << Txt("MESSAGES", outcome) + " $ 1,234,567 $!";
+        }
+        lines << Txt("MESSAGES", "You Lose") + " " + Txt("MESSAGES", "Place Bet");
+        lines << Txt("MESSAGES", "You Win").toUpper();
+
+        QStringList faults;
+        for (const QString& line : lines) {
+            table->lblInfo->setText(line);
+            CheckParent(table, faults);
+        }
+        faults.removeDuplicates();
         QVERIFY2(faults.isEmpty(), qPrintable("\n" + faults.join("\n")));
     }
 };
