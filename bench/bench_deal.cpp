@@ -32,6 +32,14 @@ int main(int argc, char** argv) {
     LoadPreferences();
     StartCredit = 50;
     SoundFXMode = 2;
+    {
+        // What the first bet waits for: the first wave sound started (the
+        // sound library loaded with it).
+        QElapsedTimer t;
+        t.start();
+        desktop.PlayWave(platform::ProgramFolder() + QStringLiteral("/SOUND/BET/00.WAV"));
+        std::printf("first sound started in %.2f ms\n", t.nsecsElapsed() / 1e6);
+    }
     frmVideoPoker table;
     table.InitForm();
     table.show();

@@ -24,8 +24,8 @@ set(CPACK_STRIP_FILES ON)
 #   link; the Wayland one is a package of its own, only recommended, as Qt
 #   falls back to X11 through XWayland without it;
 # - the sound backends (PulseAudio output, FFmpeg and GStreamer media
-#   plugins), which ship inside libqt6multimedia6, also found through the
-#   link; sound needs a PulseAudio server, which PipeWire also provides;
+#   plugins), which ship inside libqt6multimedia6, found through the link of
+#   the game's own sound plugin; sound needs a PulseAudio server, which PipeWire also provides;
 # - the faces the artwork draws its texts in, DejaVu Sans and Serif, and the
 #   face of the windows, Liberation Sans (the windows also fit DejaVu alone);
 # - Qt's own translations, for the buttons of its boxes and file dialogs.

@@ -1,5 +1,7 @@
 #include "platform/QtPlatform.h"
 
+#include "platform/SoundBackend.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
@@ -9,8 +11,8 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPluginLoader>
 #include <QSettings>
-#include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
 #include <cerrno>
@@ -21,7 +23,9 @@ namespace platform {
 QtPlatform::QtPlatform() = default;
 
 QtPlatform::~QtPlatform() {
-    qDeleteAll(m_effects);
+    // The sounds stop and go with the platform; the library itself stays
+    // mapped until the process ends, as its threads may still be winding down.
+    if (m_soundLoader) delete m_soundLoader->instance();
 }
 
 void PrepareMessageBox(QMessageBox& box, const QString& text, const QString& title, MsgIcon icon,
@@ -176,18 +180,32 @@ QDateTime QtPlatform::Now() {
 }
 
 void QtPlatform::PlayWave(const QString& path) {
-    if (!QFileInfo(path).isFile()) {
+    SoundBackend* sound = QFileInfo(path).isFile() ? Sound() : nullptr;
+    if (!sound) {
         Beep();
         return;
     }
-    QSoundEffect*& effect = m_effects[path];
-    if (!effect) {
-        effect = new QSoundEffect;
-        effect->setSource(QUrl::fromLocalFile(path));
+    sound->Play(path);
+}
+
+SoundBackend* QtPlatform::Sound() {
+    if (m_soundLoader) return qobject_cast<SoundBackend*>(m_soundLoader->instance());
+    if (m_soundMissing) return nullptr;
+    // Beside the program: in its build folder as where it is installed.
+    for (const QString& folder : {ProgramFolder(), QCoreApplication::applicationDirPath()}) {
+        auto loader =
+            std::make_unique<QPluginLoader>(folder + QLatin1Char('/') + SoundPluginFileName());
+        if (auto* sound = qobject_cast<SoundBackend*>(loader->instance())) {
+            m_soundLoader = std::move(loader);
+            return sound;
+        }
     }
-    if (m_playing && m_playing != effect) m_playing->stop();
-    m_playing = effect;
-    effect->play();
+    m_soundMissing = true;
+    return nullptr;
+}
+
+bool QtPlatform::SoundLoaded() const {
+    return m_soundLoader != nullptr;
 }
 
 void QtPlatform::Beep() {

@@ -3,12 +3,14 @@
 
 #include "platform/Platform.h"
 
-#include <QHash>
+#include <memory>
 
 class QMessageBox;
-class QSoundEffect;
+class QPluginLoader;
 
 namespace platform {
+
+class SoundBackend;
 
 // Puts text, title, icon and buttons on a box as MessageBox shows it.
 void PrepareMessageBox(QMessageBox& box, const QString& text, const QString& title, MsgIcon icon,
@@ -46,11 +48,15 @@ class QtPlatform final : public Platform {
                         const QString& defaultValue) override;
     void WriteSetting(const QString& section, const QString& key, const QString& value) override;
 
+    // Whether the sound plugin has been loaded (it is, from the first wave sound on).
+    bool SoundLoaded() const;
+
   private:
+    // The sound plugin, loaded when the first wave sound plays.
+    SoundBackend* Sound();
     qint64 m_pauseEnd = -1; // where the last pause was due to end
-    // One effect per file, loaded once; the last one started is the one playing.
-    QHash<QString, QSoundEffect*> m_effects;
-    QSoundEffect* m_playing = nullptr;
+    std::unique_ptr<QPluginLoader> m_soundLoader;
+    bool m_soundMissing = false;
 };
 
 } // namespace platform

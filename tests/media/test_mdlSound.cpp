@@ -22,6 +22,7 @@ class TestSound : public QObject {
     void fileFoundWithoutRegardToCase();
     void numberOverflowStartsOver_data();
     void numberOverflowStartsOver();
+    void soundLibraryLoadsWithTheFirstWave();
     void pausesKeepToDeadlines_data();
     void pausesKeepToDeadlines();
 };
@@ -167,6 +168,36 @@ void TestSound::numberOverflowStartsOver() {
     PlaySoundFX(-1, static_cast<int16_t>(step), 5);
     QCOMPARE(desktop->log, (QStringList{"wave 01.WAV", "pause 5"}));
     QCOMPARE(int(CurrentSoundNumber()), 1);
+}
+
+namespace {
+
+bool MultimediaMapped() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Multimedia");
+}
+
+} // namespace
+
+// The sound library comes in a plugin beside the program, loaded by the
+// first wave sound: with beeps or no sound it is never loaded.
+void TestSound::soundLibraryLoadsWithTheFirstWave() {
+    platform::SetProgramFolder(QStringLiteral(QUINTALOR_PROGRAM_DIR));
+    platform::QtPlatform desktop;
+    platform::Platform* old = platform::Platform::Install(&desktop);
+    QVERIFY(!MultimediaMapped());
+    for (int16_t mode : {0, 1, 3}) {
+        SoundFXMode = mode;
+        PlaySoundFX(0, 1, 0);
+    }
+    desktop.PlayWave(QStringLiteral(QUINTALOR_PROGRAM_DIR "/SOUND/BET/NONE.WAV"));
+    QVERIFY(!desktop.SoundLoaded());
+    QVERIFY(!MultimediaMapped());
+    SoundFXMode = 2;
+    PlaySoundFX(0, 1, 0);
+    QVERIFY(desktop.SoundLoaded());
+    QVERIFY(MultimediaMapped());
+    platform::Platform::Install(old);
 }
 
 // The real pauses are paced against deadlines: within an animation each

@@ -29,6 +29,7 @@ set(program ${PREFIX}/${PROGRAM_DIR})
 set(launcher ${PREFIX}/${BIN_DIR}/quintalor)
 foreach(path
     ${program}/quintalor
+    ${program}/quintalor-sound.so
     ${program}/LANGUAGE/STRINGS/ENGLISH.LNG
     ${program}/SOUND/BET/00.WAV
     ${launcher}
