@@ -15,6 +15,7 @@
 #include "storage/mdlDeCrypt.h"
 #include "storage/mdlSavedGame.h"
 #include "storage/mdlVideoPoker.h"
+#include "tests/support/TestFiles.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -91,19 +92,6 @@ QList<BadFile> BadFilesFrom(const QByteArray& proper) {
         {"huge single line", QByteArray(Huge, 'x'), Outcome::Defaults},
         {"huge junk", HugeJunk(), Outcome::Defaults},
     };
-}
-
-QByteArray Bytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QString Put(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
 }
 
 // Compares what a reader made of a file with its proper and default texts.
@@ -217,7 +205,7 @@ void Plant(const QString& path, Planted kind, const QByteArray& proper) {
         if (!QDir().mkdir(path)) qFatal("mkdir %s", name.constData());
         break;
     case Planted::OverTheBound:
-        Put(path, proper + QByteArray(MaxOutsideFileBytes + 1 - proper.size(), '\n'));
+        WriteBytes(path, proper + QByteArray(MaxOutsideFileBytes + 1 - proper.size(), '\n'));
         break;
     }
 }
@@ -233,7 +221,7 @@ bool StillPlanted(const QString& path, Planted kind, const QByteArray& proper) {
     case Planted::Folder:
         return S_ISDIR(st.st_mode);
     case Planted::OverTheBound:
-        return st.st_size == MaxOutsideFileBytes + 1 && Bytes(path).startsWith(proper);
+        return st.st_size == MaxOutsideFileBytes + 1 && ReadBytes(path).startsWith(proper);
     }
     return false;
 }
@@ -265,7 +253,7 @@ class TestBadInput : public QObject {
         platform::SetProgramFolder(program.path());
         const QString path = program.filePath(QStringLiteral("proper.qtg"));
         WriteGameFile(path, Currency::FromUnits(50));
-        properGame = Bytes(path);
+        properGame = ReadBytes(path);
         QFile::remove(path);
         QVERIFY(properGame.contains("\r\n"));
     }
@@ -285,13 +273,13 @@ class TestBadInput : public QObject {
         QFETCH(QByteArray, bytes);
         QFETCH(Outcome, outcome);
         const QString path =
-            Put(program.filePath(QStringLiteral("LANGUAGE/STRINGS/BAD.LNG")), bytes);
+            WriteBytes(program.filePath(QStringLiteral("LANGUAGE/STRINGS/BAD.LNG")), bytes);
         LanguageFile = QStringLiteral("bad.lng");
         LoadLanguage();
         const QString suffix = bytes.contains(Unmapped + "\r\n") ? FromAnsi(Unmapped) : QString();
         CompareOutcome(outcome, CurrentTexts(), LanguageTexts(suffix, false),
                        LanguageTexts(suffix, true));
-        QCOMPARE(Bytes(path), bytes);
+        QCOMPARE(ReadBytes(path), bytes);
     }
 
     void translatorCard_data() {
@@ -303,9 +291,10 @@ class TestBadInput : public QObject {
         QFETCH(QByteArray, bytes);
         QFETCH(Outcome, outcome);
         const QString path =
-            Put(program.filePath(QStringLiteral("LANGUAGE/STRINGS/BAD.LNG")), bytes);
+            WriteBytes(program.filePath(QStringLiteral("LANGUAGE/STRINGS/BAD.LNG")), bytes);
         // A picture file that is no picture: the field stays empty.
-        Put(program.filePath(QStringLiteral("LANGUAGE/HELP/bad/AUTHOR.JPG")), bytes.left(4096));
+        WriteBytes(program.filePath(QStringLiteral("LANGUAGE/HELP/bad/AUTHOR.JPG")),
+                   bytes.left(4096));
         frmTranslator card;
         card.InitForm(QStringLiteral("bad.lng"));
         const QString s = bytes.contains(Unmapped + "\r\n") ? FromAnsi(Unmapped) : QString();
@@ -320,7 +309,7 @@ class TestBadInput : public QObject {
                 {QString(), QStringLiteral(" (v1.0)"), QString()});
         }
         QVERIFY(!card.imgAuthor->HasPicture());
-        QCOMPARE(Bytes(path), bytes);
+        QCOMPARE(ReadBytes(path), bytes);
     }
 
     void topTenWindow_data() {
@@ -331,12 +320,12 @@ class TestBadInput : public QObject {
     void topTenWindow() {
         QFETCH(QByteArray, bytes);
         QFETCH(Outcome, outcome);
-        const QString path = Put(program.filePath(TopTenFileName), bytes);
+        const QString path = WriteBytes(program.filePath(TopTenFileName), bytes);
         QCOMPARE(TopTenPath(), path);
         const QString s =
             bytes.contains(ToAnsi(TextToHex(FromAnsi(Unmapped)))) ? FromAnsi(Unmapped) : QString();
         CompareOutcome(outcome, WindowRows(), TopTenShown(false, s), TopTenShown(true));
-        QCOMPARE(Bytes(path), bytes);
+        QCOMPARE(ReadBytes(path), bytes);
     }
 
     // The end of a game enters its score into whatever the file holds.
@@ -344,7 +333,7 @@ class TestBadInput : public QObject {
     void topTenEntry() {
         QFETCH(QByteArray, bytes);
         QFETCH(Outcome, outcome);
-        Put(program.filePath(TopTenFileName), bytes);
+        WriteBytes(program.filePath(TopTenFileName), bytes);
         desktop->inputAnswers = {QStringLiteral("New")};
         BestCredit = Currency::FromUnits(999);
         CheckTopTen(nullptr);
@@ -398,11 +387,11 @@ class TestBadInput : public QObject {
     void savedGame() {
         QFETCH(QByteArray, bytes);
         QFETCH(int, status);
-        const QString path = Put(program.filePath(QStringLiteral("bad.qtg")), bytes);
+        const QString path = WriteBytes(program.filePath(QStringLiteral("bad.qtg")), bytes);
         const SavedGameCheck check = ReadGameFile(path);
         QCOMPARE(int(check.status), status);
         if (status == SavedGameCheck::Valid) QCOMPARE(check.credit, Currency::FromUnits(50));
-        QCOMPARE(Bytes(path), bytes);
+        QCOMPARE(ReadBytes(path), bytes);
 
         // Saving over such a file gives a game that opens.
         WriteGameFile(path, Currency::FromUnits(75));

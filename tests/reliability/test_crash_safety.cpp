@@ -10,6 +10,7 @@
 #include "storage/mdlDeCrypt.h"
 #include "storage/mdlSavedGame.h"
 #include "storage/mdlVideoPoker.h"
+#include "tests/support/TestFiles.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
@@ -23,15 +24,6 @@
 
 namespace {
 
-QByteArray Bytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-void Put(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
 QByteArray Hash(const QByteArray& bytes) {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }
@@ -79,18 +71,18 @@ class TestCrashSafety : public QObject {
         const QString path = dir.filePath(QStringLiteral("game.ini"));
         const QByteArray old = crash::InitialProfile();
         const crash::ProfileStep first = crash::Step(0);
-        Put(path, old);
+        WriteBytes(path, old);
         WriteIniString(first.section, first.key, first.value, path);
-        const QByteArray updated = Bytes(path);
+        const QByteArray updated = ReadBytes(path);
         QVERIFY(updated != old);
 
         const QStringList args{QStringLiteral("profile"), path};
         for (int round = 0; round < 3; ++round) {
-            Put(path, old);
+            WriteBytes(path, old);
             QVERIFY(RunWriter(args, {crash::KillBeforeRename, 1}));
-            QVERIFY2(Bytes(path) == old, "killed before the rename: the old file, whole");
+            QVERIFY2(ReadBytes(path) == old, "killed before the rename: the old file, whole");
             QVERIFY(RunWriter(args, {crash::KillAfterRename, 1}));
-            QVERIFY2(Bytes(path) == updated, "killed after the rename: the new file, whole");
+            QVERIFY2(ReadBytes(path) == updated, "killed after the rename: the new file, whole");
         }
         // Six kills at the worst moment leave at most one temporary file, and
         // the next write removes it.
@@ -107,22 +99,22 @@ class TestCrashSafety : public QObject {
         QTemporaryDir replay, dir;
         // Every state the file passes through, from a replay of the same writes.
         const QString replayPath = replay.filePath(QStringLiteral("game.ini"));
-        Put(replayPath, crash::InitialProfile());
-        QSet<QByteArray> states{Hash(Bytes(replayPath))};
+        WriteBytes(replayPath, crash::InitialProfile());
+        QSet<QByteArray> states{Hash(ReadBytes(replayPath))};
         for (int i = 0; i < crash::ProfileSteps; ++i) {
             const crash::ProfileStep s = crash::Step(i);
             WriteIniString(s.section, s.key, s.value, replayPath);
-            states.insert(Hash(Bytes(replayPath)));
+            states.insert(Hash(ReadBytes(replayPath)));
         }
         QCOMPARE(states.size(), crash::ProfileSteps + 1);
 
         const QString path = dir.filePath(QStringLiteral("game.ini"));
         const QStringList args{QStringLiteral("profile"), path};
-        Put(path, crash::InitialProfile());
+        WriteBytes(path, crash::InitialProfile());
         QElapsedTimer clock;
         clock.start();
         QVERIFY(!RunWriter(args));
-        QCOMPARE(Hash(Bytes(path)), Hash(Bytes(replayPath)));
+        QCOMPARE(Hash(ReadBytes(path)), Hash(ReadBytes(replayPath)));
         const qint64 fullRun = clock.elapsed();
 
         const quint32 seed = QRandomGenerator::global()->generate();
@@ -130,7 +122,7 @@ class TestCrashSafety : public QObject {
         constexpr int Rounds = 12;
         int killedMidway = 0;
         for (int round = 0; round < Rounds; ++round) {
-            Put(path, crash::InitialProfile());
+            WriteBytes(path, crash::InitialProfile());
             QProcess writer;
             writer.start(QStringLiteral(RELIABILITY_WRITER), args);
             QVERIFY(writer.waitForStarted());
@@ -142,7 +134,7 @@ class TestCrashSafety : public QObject {
             writer.kill();
             writer.waitForFinished();
             if (writer.exitStatus() == QProcess::CrashExit) ++killedMidway;
-            const QByteArray found = Bytes(path);
+            const QByteArray found = ReadBytes(path);
             QVERIFY2(!found.isEmpty(),
                      qPrintable(QStringLiteral("seed %1 round %2").arg(seed).arg(round)));
             QVERIFY2(
@@ -160,7 +152,7 @@ class TestCrashSafety : public QObject {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("game.qtg"));
         WriteGameFile(path, Currency::FromUnits(50));
-        const QByteArray old = Bytes(path);
+        const QByteArray old = ReadBytes(path);
         const QStringList args{QStringLiteral("savedgame"), path, QStringLiteral("75")};
         const int renames =
             RenamesOf({QStringLiteral("savedgame"), dir.filePath(QStringLiteral("count.qtg")),
@@ -168,7 +160,7 @@ class TestCrashSafety : public QObject {
         QVERIFY(renames >= 1);
         for (const char* variable : {crash::KillBeforeRename, crash::KillAfterRename}) {
             for (int n = 1; n <= renames; ++n) {
-                Put(path, old);
+                WriteBytes(path, old);
                 QVERIFY(RunWriter(args, {variable, n}));
                 const SavedGameCheck check = ReadGameFile(path);
                 const QString where = QStringLiteral("%1=%2").arg(QLatin1String(variable)).arg(n);
@@ -195,7 +187,7 @@ class TestCrashSafety : public QObject {
         CheckTopTen(nullptr);
         BestCredit = Currency();
         const QString path = TopTenPath();
-        const QByteArray old = Bytes(path);
+        const QByteArray old = ReadBytes(path);
         const QStringList oldRows = crash::TopTenRowsOf(path);
         QVERIFY(!RunWriter({QStringLiteral("topten"), dir.path(), QStringLiteral("700")}));
         const QStringList newRows = crash::TopTenRowsOf(path);
@@ -204,13 +196,13 @@ class TestCrashSafety : public QObject {
                               QStringLiteral("500|Second")}));
 
         QTemporaryDir counting;
-        Put(counting.filePath(TopTenFileName), old);
+        WriteBytes(counting.filePath(TopTenFileName), old);
         const int renames =
             RenamesOf({QStringLiteral("topten"), counting.path(), QStringLiteral("700")});
         QVERIFY(renames >= 1);
         for (const char* variable : {crash::KillBeforeRename, crash::KillAfterRename}) {
             for (int n = 1; n <= renames; ++n) {
-                Put(path, old);
+                WriteBytes(path, old);
                 QVERIFY(RunWriter({QStringLiteral("topten"), dir.path(), QStringLiteral("700")},
                                   {variable, n}));
                 const QStringList rows = crash::TopTenRowsOf(path);

@@ -9,6 +9,7 @@
 #include "storage/frmTopTen.h"
 #include "storage/mdlSavedGame.h"
 #include "storage/mdlVideoPoker.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,13 +21,6 @@
 #include <unistd.h>
 
 namespace {
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
 
 mode_t ModeOf(const QString& path) {
     struct stat st;

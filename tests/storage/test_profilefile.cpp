@@ -1,6 +1,7 @@
 // Reading and writing profile files through ReadIniString and WriteIniString.
 
 #include "storage/mdlAPI.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,18 +9,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <unistd.h>
-
-namespace {
-QByteArray ReadBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-} // namespace
 
 class TestProfileFile : public QObject {
     Q_OBJECT
@@ -318,7 +307,7 @@ class TestProfileFile : public QObject {
         QFile::remove(Path());
         if (before != "<missing>") WriteBytes(Path(), before);
         WriteIniString(section, key, value, Path());
-        QTEST(ReadBytes(Path()), "after");
+        QTEST(ReadBytes(Path(), "<missing>"), "after");
     }
 
     void WriteThenReadEveryCodePageCharacter() {

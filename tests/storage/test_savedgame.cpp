@@ -5,6 +5,7 @@
 #include "storage/mdlAPI.h"
 #include "storage/mdlDeCrypt.h"
 #include "storage/mdlSavedGame.h"
+#include "tests/support/TestFiles.h"
 
 #include <QFile>
 #include <QLocale>
@@ -18,17 +19,6 @@ const QString DateKey = QStringLiteral("44617465");
 const QString TimeKey = QStringLiteral("54696D65");
 const QString AuthorKey = QStringLiteral("417574686F72");
 const QString SignatureKey = QStringLiteral("5369676E6174757265");
-
-QByteArray ReadBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 // A saved game with the four stored values given and, unless one is given,
 // the signature that matches them.

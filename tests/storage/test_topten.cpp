@@ -6,6 +6,7 @@
 #include "storage/mdlAPI.h"
 #include "storage/mdlDeCrypt.h"
 #include "storage/mdlVideoPoker.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,17 +23,6 @@ namespace {
 struct Row {
     QString score, name; // decoded
 };
-
-QByteArray ReadBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 // A table file with the given plain rows, written as the game writes it.
 QByteArray TableText(const QList<Row>& rows) {

@@ -2,6 +2,7 @@
 #include "table_fixture.h"
 
 #include "storage/mdlAPI.h"
+#include "tests/support/TestFiles.h"
 
 #include <QFile>
 #include <QStandardPaths>
@@ -32,11 +33,6 @@ class FilesTest : public QObject {
 void FilesTest::initTestCase() {
     qputenv("HOME", QFile::encodeName(home.path()));
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral(".local/share"))));
-}
-
-static QByteArray Bytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 void FilesTest::saveAndOpenAgain() {
@@ -112,12 +108,12 @@ void FilesTest::overwriteNoAsksAgain() {
     QCOMPARE(f.os->boxes.size(), size_t(1));
     QCOMPARE(f.os->boxes[0].text, QStringLiteral("File exists! Overwrite?"));
     QCOMPARE(f.os->boxes[0].buttons, MsgButtons::YesNoCancel);
-    QCOMPARE(Bytes(path), QByteArray("keep me\r\n"));
+    QCOMPARE(ReadBytes(path), QByteArray("keep me\r\n"));
     // Yes writes it.
     f.os->fileAnswers = {path};
     f.os->messageAnswers = {MsgAnswer::Yes};
     f.table->lblSave_Click();
-    QVERIFY(Bytes(path).contains("QUINTALOR"));
+    QVERIFY(ReadBytes(path).contains("QUINTALOR"));
 }
 
 void FilesTest::tamperedFileIsRefused() {
