@@ -9,7 +9,7 @@
 
 #include <cstring>
 
-const std::array<StringKey, 76> StringKeys = {{
+const std::array<StringKey, 77> StringKeys = {{
     {"SCORE TABLE", "Quintalor", "Quintalor"},
     {"SCORE TABLE", "Straight Flush", "Straight Flush"},
     {"SCORE TABLE", "Four of a Kind", "Four of a Kind"},
@@ -88,6 +88,8 @@ const std::array<StringKey, 76> StringKeys = {{
     {"ERRORS", "Corrupted File",
      "Cannot open file: it does not appear a valid Quintalor Game file!"},
     {"ERRORS", "Not Yet Implemented", "Feature not yet implemented!"},
+    {"ERRORS", "Amount Too Large",
+     "The amount is too large for the table: credit and win stay as they were."},
 
     {"ABOUT", "System 32", "For 32 bit Windows systems"},
     {"ABOUT", "Version", "Version"},
@@ -123,7 +125,7 @@ QString Txt(const char* section, const char* key) {
 }
 
 void LoadLanguage() {
-    // The file is read once and its 76 values looked up in memory, with the
+    // The file is read once and its 77 values looked up in memory, with the
     // rules of ReadIniString. The empty LanguageFile names the STRINGS folder
     // itself, which reads as a missing file: every text takes its default.
     // A file that is no regular file or is too large reads as a missing one.

@@ -10,8 +10,8 @@ struct StringKey {
     const char* key;
     const char* defaultText;
 };
-// The 76 keys of the eight string sections, in file order.
-extern const std::array<StringKey, 76> StringKeys;
+// The 77 keys of the eight string sections, in file order.
+extern const std::array<StringKey, 77> StringKeys;
 
 // The current text of SECTION/Key, e.g. Txt("MESSAGES", "Insert Coin").
 // An unknown key is a programming error (asserts; the empty text in release).

@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "rules/Int16.h"
+#include "rules/mdlMoney.h"
 #include "storage/AnsiCodePage.h"
 #include "storage/mdlAPI.h"
 #include "storage/mdlDeCrypt.h"
@@ -80,6 +81,9 @@ SavedGameCheck ReadGameFile(const QString& path) {
         check.status = SavedGameCheck::Unusable;
         return check;
     }
+    // The game never saves a credit it could not play on: below one unit it
+    // could neither deal nor end, near the currency's limit a win overflows.
+    if (!IsPlayableCredit(*credit)) return check;
     check.status = SavedGameCheck::Valid;
     check.credit = *credit;
     return check;

@@ -20,6 +20,7 @@ struct SavedGameCheck {
     enum Status { Valid, Corrupted, Unusable } status = Corrupted;
     Currency credit; // when Valid
 };
-// Reads and checks a saved game. Corrupted: the signature does not match.
+// Reads and checks a saved game. Corrupted: the signature does not match, or
+// the credit is no playable credit (below one unit, above MaxPlayableCredit).
 // Unusable: the check overflowed or the credit does not fit a currency value.
 SavedGameCheck ReadGameFile(const QString& path);

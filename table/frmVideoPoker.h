@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class QLabel;
 class clsPicture;
@@ -29,10 +30,6 @@ enum GameModes : int16_t {
     ModeWin = 6,
     ModeGuess = 7,
 };
-
-// The start credit from the buy-in answer: its leading number; 0, no number
-// and Cancel give 100, 500 or more gives 500.
-Currency BuyInCredit(const QString& answer);
 
 class frmVideoPoker : public QWidget {
     Q_OBJECT
@@ -136,6 +133,9 @@ class frmVideoPoker : public QWidget {
     void BusyEnded();
     void RunOpenCommand();
     void RunSaveCommand();
+    // Runs a step of a hand or a gamble; an overflow of the money arithmetic
+    // is told to the player and leaves bet, credit and win as they were.
+    void RunMoneyStep(const std::function<void()>& step);
 
     QPixmap m_background;
     // A manual move when the window system offers no system move.

@@ -8,28 +8,24 @@
 #include "resources/clsPicture.h"
 #include "rules/mdlCards.h"
 #include "rules/mdlGameState.h"
+#include "rules/mdlMoney.h"
 
 #include <QLabel>
 
 namespace {
 
-struct Level {
-    Currency threshold;
+// The pictures of each level of CreditLevels: the small one of the block and
+// the large one of the current level.
+struct LevelPictures {
     int smallPicture, largePicture;
-    Currency upTo; // the last whole credit of the level's range; 0 for the top level
 };
-
-constexpr Currency Units(int64_t n) {
-    return Currency::FromUnits(n);
-}
-
-const std::array<Level, 6> Levels = {{
-    {Units(201), 202, 201, Units(500)},
-    {Units(501), 204, 203, Units(1000)},
-    {Units(1001), 206, 205, Units(2000)},
-    {Units(2001), 208, 207, Units(3000)},
-    {Units(3001), 210, 209, Units(5000)},
-    {Units(5001), 212, 211, Currency()},
+constexpr std::array<LevelPictures, CreditLevels.size()> LevelPicture = {{
+    {202, 201},
+    {204, 203},
+    {206, 205},
+    {208, 207},
+    {210, 209},
+    {212, 211},
 }};
 
 } // namespace
@@ -118,27 +114,23 @@ void frmVideoPoker::ShowHandCaptions() {
 }
 
 void frmVideoPoker::ShowCreditLevel() {
-    for (size_t k = 0; k < Levels.size(); ++k) {
-        if (Credit < Levels[k].threshold)
+    for (size_t k = 0; k < CreditLevels.size(); ++k) {
+        if (Credit < CreditLevels[k].threshold)
             imgLevel[k]->Clear();
         else if (imgLevel[k]->Picture() == 0)
-            imgLevel[k]->SetPicture(Levels[k].smallPicture);
+            imgLevel[k]->SetPicture(LevelPicture[k].smallPicture);
     }
-    if (Credit >= Currency() && Credit <= Units(200)) {
+    const std::optional<int> level = LevelForCredit(Credit);
+    if (!level) return; // between two ranges or below 0: left as it is
+    if (*level == NoLevel) {
         imgCurrentLevel->Clear();
         ShownLevelThreshold = Currency();
         return;
     }
-    for (const Level& level : Levels) {
-        const bool inRange =
-            Credit >= level.threshold && (level.upTo.IsZero() || Credit <= level.upTo);
-        if (!inRange) continue;
-        if (ShownLevelThreshold == level.threshold && imgCurrentLevel->Picture() != 0) return;
-        imgCurrentLevel->SetPicture(level.largePicture);
-        ShownLevelThreshold = level.threshold;
-        return;
-    }
-    // Between two ranges (a fraction such as 200.5) or below 0: left as it is.
+    const Currency threshold = CreditLevels[*level].threshold;
+    if (ShownLevelThreshold == threshold && imgCurrentLevel->Picture() != 0) return;
+    imgCurrentLevel->SetPicture(LevelPicture[*level].largePicture);
+    ShownLevelThreshold = threshold;
 }
 
 void frmVideoPoker::UpdateAccessibleStates() {

@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "resources/clsPicture.h"
 #include "rules/mdlGameState.h"
+#include "rules/mdlMoney.h"
 
 #include <QLabel>
 
@@ -14,20 +15,22 @@ using platform::Platform;
 void frmVideoPoker::imgRaise_MouseDown(int) {
     if (!imgRaise->isEnabled() || Busy) return;
     BusyScope busy(*this);
-    imgCharacter->SetPicture(301);
-    SetGameMode(ModeGuess);
+    RunMoneyStep([this] {
+        imgCharacter->SetPicture(301);
+        SetGameMode(ModeGuess);
+    });
 }
 
 void frmVideoPoker::imgHigh_MouseDown(int) {
     if (!imgHigh->isEnabled() || Busy) return;
     BusyScope busy(*this);
-    ResolveGamble(1);
+    RunMoneyStep([this] { ResolveGamble(1); });
 }
 
 void frmVideoPoker::imgLow_MouseDown(int) {
     if (!imgLow->isEnabled() || Busy) return;
     BusyScope busy(*this);
-    ResolveGamble(0);
+    RunMoneyStep([this] { ResolveGamble(0); });
 }
 
 void frmVideoPoker::ResolveGamble(int16_t guess) {
@@ -37,32 +40,22 @@ void frmVideoPoker::ResolveGamble(int16_t guess) {
     const Card& newCard = Hand[RaiseCount - 1];
     const Card& previous = Hand[RaiseCount - 2];
 
-    // The outcome text names what the new card did; equal values count as lower.
-    QString outcome;
-    bool right = false;
-    if (RaiseMode == 0) {
-        const bool higher = newCard.Value > previous.Value;
-        outcome = Txt("MESSAGES", higher ? "Higher" : "Lower");
-        right = guess == 1 ? higher : !higher;
-    } else if (RaiseMode == 1) {
-        const bool red = newCard.Color == ColorRed;
-        outcome = Txt("MESSAGES", red ? "Red" : "Black");
-        right = guess == 1 ? red : newCard.Color == ColorBlack;
-    } else {
-        // Settings never hold another mode (the loader falls back to 0);
-        // should one get here, the card stays and nothing is decided.
-        return;
-    }
+    // Settings never hold another mode (the loader falls back to 0); should
+    // one get here, the card stays and nothing is decided.
+    const auto verdict = JudgeGuess(RaiseMode, guess, previous, newCard);
+    if (!verdict) return;
+    static const char* const OutcomeKeys[] = {"Higher", "Lower", "Red", "Black"};
+    const QString outcome = Txt("MESSAGES", OutcomeKeys[static_cast<int>(verdict->outcome)]);
 
     QString text;
-    if (right) {
-        HandWin = HandWin * 2;
-        imgCharacter->SetPicture(Credit >= Currency::FromUnits(5001) ? 306 : 303);
+    if (verdict->right) {
+        HandWin = DoubledWin(HandWin);
+        imgCharacter->SetPicture(IsTopLevelCredit(Credit) ? 306 : 303);
         text = outcome + QStringLiteral(" $ ") + HandWin.Format() + QStringLiteral(" $!");
         SetGameMode(ModeWin);
     } else {
         HandWin = Currency();
-        if (Credit.IsZero()) {
+        if (!HasStake(Credit)) {
             EndGame(outcome + QLatin1Char(' ') + Txt("MESSAGES", "You Lose"));
             return;
         }
@@ -80,18 +73,22 @@ void frmVideoPoker::ResolveGamble(int16_t guess) {
 void frmVideoPoker::imgTake_MouseDown(int button) {
     if (!imgTake->isEnabled() || Busy) return;
     BusyScope busy(*this);
-    SetInfo(Txt("MESSAGES", "You Win").toUpper());
-    TakeWinnings(button == 1);
-    ShowCreditLevel();
-    SetGameMode(ModePlaceBet);
-    if (Credit > BestCredit) BestCredit = Credit;
-    SetInfo(Txt("MESSAGES", "Place Bet"));
+    RunMoneyStep([this, button] {
+        SetInfo(Txt("MESSAGES", "You Win").toUpper());
+        TakeWinnings(button == 1);
+        ShowCreditLevel();
+        SetGameMode(ModePlaceBet);
+        if (Credit > BestCredit) BestCredit = Credit;
+        SetInfo(Txt("MESSAGES", "Place Bet"));
+    });
 }
 
 void frmVideoPoker::TakeWinnings(bool animate) {
     auto& os = Platform::Current();
+    // The sum first: should it overflow, nothing has moved yet.
+    const Currency total = Credit + HandWin;
     if (!animate) {
-        Credit += HandWin;
+        Credit = total;
         HandWin = Currency();
         UpdateCreditLabels();
         return;
@@ -99,13 +96,12 @@ void frmVideoPoker::TakeWinnings(bool animate) {
     const QColor colors[4] = {QColor(0, 0, 0), QColor(0, 0, 255), QColor(0, 255, 255),
                               QColor(255, 255, 255)};
     QLabel* const labels[5] = {lblCredit, lblHand, lblInfo, lblInfoCredit, lblInfoHand};
-    const Currency one = Currency::FromUnits(1);
     int c = 0;
     while (!HandWin.IsZero()) {
         // A close request would otherwise wait for the whole count, minutes
         // for a doubled top win: the rest goes in at once, then it is asked.
         if (ClosePending) {
-            Credit += HandWin;
+            Credit = total;
             HandWin = Currency();
             UpdateCreditLabels();
             break;
@@ -114,8 +110,7 @@ void frmVideoPoker::TakeWinnings(bool animate) {
         ++c;
         for (QLabel* l : labels)
             SetForeColor(l, colors[c - 1]);
-        // A win is whole units in play; a fraction left over moves in one step.
-        const Currency step = HandWin >= one ? one : HandWin;
+        const Currency step = TransferStep(HandWin);
         HandWin -= step;
         Credit += step;
         UpdateCreditLabels();

@@ -8,6 +8,7 @@
 #include "resources/clsPicture.h"
 #include "rules/mdlGameState.h"
 #include "rules/mdlHands.h"
+#include "rules/mdlMoney.h"
 #include "storage/mdlVideoPoker.h"
 
 #include <QLabel>
@@ -41,62 +42,60 @@ void frmVideoPoker::lblNew_Click() {
                                        MsgIcon::Warning, MsgButtons::YesNo) != MsgAnswer::Yes)
         return;
     BusyScope busy(*this);
-    SetGameMode(ModeInsertCoin);
-    SetGameMode(ModeBuyIn);
-    SetGameMode(ModePlaceBet);
+    RunMoneyStep([this] {
+        SetGameMode(ModeInsertCoin);
+        SetGameMode(ModeBuyIn);
+        SetGameMode(ModePlaceBet);
+    });
 }
 
 void frmVideoPoker::imgBet_MouseDown(int) {
     if (!imgBet->isEnabled() || Busy) return;
     BusyScope busy(*this);
-    const Currency one = Currency::FromUnits(1);
-    if (GameMode == ModePlaceBet) {
-        if (Credit > Currency()) {
-            Bet = 1;
-            Credit -= one;
+    RunMoneyStep([this] {
+        if (GameMode == ModePlaceBet) {
+            if (const auto stake = PlaceBet(Credit)) {
+                Bet = stake->bet;
+                Credit = stake->credit;
+                SetGameMode(ModeBetPlaced);
+            }
+        } else if (GameMode == ModeBetPlaced) {
+            if (const auto stake = RaiseBet(Credit, Bet, MaxBet)) {
+                Bet = stake->bet;
+                Credit = stake->credit;
+            }
             SetGameMode(ModeBetPlaced);
         }
-    } else if (GameMode == ModeBetPlaced) {
-        if (Credit > Currency() && Bet < MaxBet) {
-            ++Bet;
-            Credit -= one;
-        }
-        SetGameMode(ModeBetPlaced);
-    }
+    });
 }
 
 void frmVideoPoker::imgDeal_MouseDown(int) {
     if (!imgDeal->isEnabled() || Busy) return;
     BusyScope busy(*this);
-    switch (GameMode) {
-    case ModePlaceBet:
-        if (!(Credit > Currency())) return;
-        // After New or a restore the last bet is 0 and the deal bets 1; the
-        // credit is compared with that bet, so a credit below 1 never goes negative.
-        if (Credit >= Currency::FromUnits(Bet == 0 ? 1 : Bet)) {
-            if (Bet == 0) Bet = 1;
-            Credit -= Currency::FromUnits(Bet);
-        } else {
-            // Less credit than the last bet: stake what is left. It is below
-            // the last bet, so it fits 16 bits.
-            Bet = static_cast<int16_t>(Credit.RoundedToEven());
-            Credit = Currency();
+    RunMoneyStep([this] {
+        switch (GameMode) {
+        case ModePlaceBet: {
+            const auto stake = StakeForDeal(Credit, Bet);
+            if (!stake) return;
+            Bet = stake->bet;
+            Credit = stake->credit;
+            SetGameMode(ModeBetPlaced);
+            SetGameMode(ModeHold);
+            break;
         }
-        SetGameMode(ModeBetPlaced);
-        SetGameMode(ModeHold);
-        break;
-    case ModeBetPlaced:
-        SetGameMode(ModeHold);
-        break;
-    case ModeHold:
-        SetGameMode(ModeDraw);
-        break;
-    default:
-        return;
-    }
-    DealCards(1, 5);
-    ScoreHand();
-    UpdateCreditLabels();
+        case ModeBetPlaced:
+            SetGameMode(ModeHold);
+            break;
+        case ModeHold:
+            SetGameMode(ModeDraw);
+            break;
+        default:
+            return;
+        }
+        DealCards(1, 5);
+        ScoreHand();
+        UpdateCreditLabels();
+    });
 }
 
 void frmVideoPoker::imgCard_MouseDown(int index, int button) {
@@ -124,7 +123,7 @@ void frmVideoPoker::ScoreHand() {
                    : Txt("MESSAGES", "Current Hand") + QLatin1Char(' ') + name + QLatin1Char('!');
         imgCharacter->SetPicture(HandWin.IsZero() ? 301 : 302);
     } else if (GameMode == ModeDraw) {
-        if (c == HandNone && Credit.IsZero()) {
+        if (c == HandNone && !HasStake(Credit)) {
             EndGame(Txt("MESSAGES", "You Lose"));
             return;
         }
@@ -135,7 +134,7 @@ void frmVideoPoker::ScoreHand() {
         } else {
             text = name.toUpper() + QLatin1Char(' ') + Txt("MESSAGES", "You Win") +
                    QStringLiteral(" $ ") + HandWin.Format() + QStringLiteral(" $!");
-            imgCharacter->SetPicture(Credit >= Currency::FromUnits(5001) ? 306 : 303);
+            imgCharacter->SetPicture(IsTopLevelCredit(Credit) ? 306 : 303);
             SetGameMode(ModeWin);
         }
     }
@@ -152,7 +151,22 @@ void frmVideoPoker::ScoreHand() {
     if (GameMode == ModeWin) SetInfo(Txt("MESSAGES", "Raise or Take"));
 }
 
-// A hand or a gamble lost with no credit left: the best credit goes to the
+void frmVideoPoker::RunMoneyStep(const std::function<void()>& step) {
+    const int16_t bet = Bet;
+    const Currency credit = Credit, win = HandWin;
+    try {
+        step();
+    } catch (const std::overflow_error&) {
+        Bet = bet;
+        Credit = credit;
+        HandWin = win;
+        UpdateCreditLabels();
+        Platform::Current().MessageBox(this, Txt("ERRORS", "Amount Too Large"), AppTitle,
+                                       MsgIcon::Error, MsgButtons::OK);
+    }
+}
+
+// A hand or a gamble lost with no stake left: the best credit goes to the
 // top ten and the table waits for a new game.
 void frmVideoPoker::EndGame(const QString& outcome) {
     auto& os = Platform::Current();

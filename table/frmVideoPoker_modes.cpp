@@ -9,6 +9,7 @@
 #include "rules/mdlCards.h"
 #include "rules/mdlGameState.h"
 #include "rules/mdlHands.h"
+#include "rules/mdlMoney.h"
 
 #include <QLabel>
 
@@ -34,14 +35,6 @@ constexpr std::array<ModeControls, 8> ModeTable = {{
 }};
 
 } // namespace
-
-Currency BuyInCredit(const QString& answer) {
-    // An answer too large for a currency value is certainly 500 or more.
-    const Currency n = Currency::ParseLeading(answer).value_or(Currency::FromUnits(500));
-    if (n.IsZero()) return Currency::FromUnits(100);
-    if (n < Currency::FromUnits(500)) return n;
-    return Currency::FromUnits(500);
-}
 
 // The gamble has five table positions: the reference card and at most four
 // guesses. A MaxRaise of 1 (one step) would never disable Raise, since the

@@ -2,6 +2,7 @@
 
 #include "platform/ScriptedPlatform.h"
 #include "rules/Int16.h"
+#include "rules/mdlMoney.h"
 #include "storage/mdlAPI.h"
 #include "storage/mdlDeCrypt.h"
 #include "storage/mdlSavedGame.h"
@@ -116,26 +117,33 @@ class TestSavedGame : public QObject {
         QTest::addColumn<qint64>("raw");
         QTest::addColumn<QString>("stored"); // the decoded credit value
         QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("playable"); // else read back as no game
         for (const auto language : {QLocale::C, QLocale::German, QLocale::French}) {
             const QByteArray name = QLocale(QLocale::Language(language)).name().toLatin1();
-            QTest::newRow(name + " zero") << qint64(0) << QStringLiteral("0") << int(language);
+            QTest::newRow(name + " zero")
+                << qint64(0) << QStringLiteral("0") << int(language) << false;
             QTest::newRow(name + " 12.5")
-                << qint64(125000) << QStringLiteral("12.5") << int(language);
+                << qint64(125000) << QStringLiteral("12.5") << int(language) << true;
             QTest::newRow(name + " a million and a bit")
-                << qint64(12345678901) << QStringLiteral("1234567.8901") << int(language);
+                << qint64(12345678901) << QStringLiteral("1234567.8901") << int(language) << true;
         }
         QTest::newRow("largest") << qint64(INT64_MAX) << QStringLiteral("922337203685477.5807")
-                                 << int(QLocale::German);
+                                 << int(QLocale::German) << false;
     }
     void RoundTrip() {
         QFETCH(qint64, raw);
         QFETCH(QString, stored);
         QFETCH(int, language);
+        QFETCH(bool, playable);
         QLocale::setDefault(QLocale(QLocale::Language(language)));
         platform::ScopedScriptedPlatform scripted;
         WriteGameFile(path(), Currency::FromRaw(raw));
         QCOMPARE(HexToText(ReadIniString(SavedGameSection, CreditKey, QString(), path())), stored);
         const SavedGameCheck check = ReadGameFile(path());
+        if (!playable) {
+            QCOMPARE(check.status, SavedGameCheck::Corrupted);
+            return;
+        }
         QCOMPARE(check.status, SavedGameCheck::Valid);
         QCOMPARE(check.credit.Raw(), raw);
     }
@@ -147,7 +155,9 @@ class TestSavedGame : public QObject {
         QTest::newRow("edited with a matching signature") << GameText("393939") << qint64(9990000);
         QTest::newRow("credit with trailing text reads its number")
             << GameText(TextToHex("12.5xyz")) << qint64(125000);
-        QTest::newRow("credit without a number reads 0") << GameText(TextToHex("abc")) << qint64(0);
+        QTest::newRow("one unit") << GameText(TextToHex("1")) << qint64(10000);
+        QTest::newRow("the largest playable credit")
+            << GameText(TextToHex("1000000000000")) << qint64(MaxPlayableCredit.Raw());
         QTest::newRow("decimal comma stops the number")
             << GameText(TextToHex("12,5")) << qint64(120000);
         QTest::newRow("other key case and blanks")
@@ -197,6 +207,15 @@ class TestSavedGame : public QObject {
             << GameText(TextToHex("922337203685477.5808")) << unusable;
         QTest::newRow("credit far too large")
             << GameText(TextToHex("99999999999999999999999")) << unusable;
+        // Credits the table cannot play on, signed as the game signs.
+        QTest::newRow("credit without a number reads 0") << GameText(TextToHex("abc")) << corrupted;
+        QTest::newRow("negative credit") << GameText(TextToHex("-50")) << corrupted;
+        QTest::newRow("half a unit") << GameText(TextToHex("0.5")) << corrupted;
+        QTest::newRow("just below one unit") << GameText(TextToHex("0.9999")) << corrupted;
+        QTest::newRow("above the largest playable credit")
+            << GameText(TextToHex("1000000000000.0001")) << corrupted;
+        QTest::newRow("near the currency's limit")
+            << GameText(TextToHex("922337203685477")) << corrupted;
     }
     void ReadGameFile_refuses() {
         QFETCH(QByteArray, file);

@@ -12,7 +12,10 @@ class GambleTest : public QObject {
     void stepLimit();
     void take_data();
     void take();
+    void wrongGuessWithoutCreditEndsTheGame_data();
     void wrongGuessWithoutCreditEndsTheGame();
+    void overflowLeavesTheMoneyAsItWas_data();
+    void overflowLeavesTheMoneyAsItWas();
     void characterFollowsTheCredit_data();
     void characterFollowsTheCredit();
 };
@@ -168,10 +171,17 @@ void GambleTest::take() {
     QCOMPARE(BestCredit, Currency::FromUnits(56));
 }
 
+void GambleTest::wrongGuessWithoutCreditEndsTheGame_data() {
+    QTest::addColumn<QString>("credit");
+    QTest::newRow("no credit") << "0";
+    QTest::newRow("less than a unit counts as none") << "0.5";
+}
+
 void GambleTest::wrongGuessWithoutCreditEndsTheGame() {
+    QFETCH(QString, credit);
     TableFixture f;
     WinAFlush(f);
-    Credit = Currency();
+    Credit = *Currency::ParseLeading(credit);
     f.os->ClearRecords();
     QString shownWhileWaiting;
     f.os->onDoEvents = [&] {
@@ -187,6 +197,43 @@ void GambleTest::wrongGuessWithoutCreditEndsTheGame() {
     QCOMPARE(f.os->log.count(QStringLiteral("pause 1000")), 2);
     QVERIFY(f.os->inputs.empty()); // no take, so no top-ten offer
     QCOMPARE(f.Info(), QStringLiteral("Insert Coin..."));
+}
+
+void GambleTest::overflowLeavesTheMoneyAsItWas_data() {
+    QTest::addColumn<int>("action"); // 1 take counting, 2 take at once, 3 a right guess
+    QTest::addColumn<qint64>("credit");
+    QTest::addColumn<qint64>("win");
+    const qint64 unit = Currency::Scale;
+    QTest::newRow("take counting up") << 1 << qint64(INT64_MAX - 3 * unit) << qint64(7 * unit);
+    QTest::newRow("take at once") << 2 << qint64(INT64_MAX - 3 * unit) << qint64(7 * unit);
+    QTest::newRow("doubling a right guess") << 3 << qint64(49 * unit) << qint64(INT64_MAX / 2 + 1);
+}
+
+void GambleTest::overflowLeavesTheMoneyAsItWas() {
+    QFETCH(int, action);
+    QFETCH(qint64, credit);
+    QFETCH(qint64, win);
+    TableFixture f;
+    WinAFlush(f);
+    Credit = Currency::FromRaw(credit);
+    HandWin = Currency::FromRaw(win);
+    f.os->ClearRecords();
+    if (action == 3)
+        RaiseAndGuess(f, Clubs(7), Diamonds(9), true);
+    else
+        f.table->imgTake_MouseDown(action);
+    QCOMPARE(f.os->boxes.size(), size_t(1));
+    QCOMPARE(
+        f.os->boxes[0].text,
+        QStringLiteral("The amount is too large for the table: credit and win stay as they were."));
+    QCOMPARE(f.os->boxes[0].icon, platform::MsgIcon::Error);
+    QCOMPARE(Credit.Raw(), credit);
+    QCOMPARE(HandWin.Raw(), win);
+    QVERIFY(!f.table->Busy);
+    if (action != 3) {
+        QCOMPARE(f.table->GameMode, int16_t(ModeWin));
+        QVERIFY(f.os->pauses.empty()); // nothing was counted before the refusal
+    }
 }
 
 void GambleTest::characterFollowsTheCredit_data() {

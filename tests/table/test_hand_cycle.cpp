@@ -16,6 +16,7 @@ class HandCycleTest : public QObject {
     void firstDealAndDrawSoundAndPace();
     void lastBetDealWithTooLittleCredit_data();
     void lastBetDealWithTooLittleCredit();
+    void lossLeavingLessThanAUnitEndsTheGame();
     void holdsToggleByButton();
     void clicksDuringTheDealAreIgnored();
     void betRaisesUpToMaxBet();
@@ -138,6 +139,8 @@ void HandCycleTest::lastBetDealWithTooLittleCredit_data() {
     QTest::newRow("3 with a last bet of 5") << "3" << 3;
     QTest::newRow("2.5 with a last bet of 5") << "2.5" << 2;
     QTest::newRow("5 with a last bet of 5") << "5" << 5;
+    QTest::newRow("1.5 with a last bet of 5") << "1.5" << 2;
+    QTest::newRow("1.25 with a last bet of 5") << "1.25" << 1;
 }
 
 void HandCycleTest::lastBetDealWithTooLittleCredit() {
@@ -157,6 +160,20 @@ void HandCycleTest::lastBetDealWithTooLittleCredit() {
     QCOMPARE(Bet, int16_t(expectedBet));
     QVERIFY(Credit.IsZero());
     QCOMPARE(Payout[HandTwoPair], int16_t(2 * expectedBet));
+}
+
+void HandCycleTest::lossLeavingLessThanAUnitEndsTheGame() {
+    // Half a unit cannot stake a hand: a loss that leaves it ends the game
+    // instead of leaving a table that can neither deal nor end.
+    TableFixture f;
+    StartCredit = 0;
+    f.os->inputAnswers = {QStringLiteral("1.5")};
+    f.table->lblNew_Click();
+    f.table->imgBet_MouseDown(1);
+    f.os->inputAnswers = {QStringLiteral("Ada")};
+    f.PlayHand(Nothing, {}, {Spades(2), Clubs(4), Diamonds(6), Clubs(8), Spades(10)});
+    QCOMPARE(f.table->GameMode, int16_t(ModeInsertCoin));
+    QVERIFY(Credit.IsZero());
 }
 
 void HandCycleTest::holdsToggleByButton() {

@@ -11,7 +11,8 @@ class ModesTest : public QObject {
     void buyInAnswers_data();
     void buyInAnswers();
     void fixedStartCreditAsksNothing();
-    void negativeCreditBlocksBetAndDeal();
+    void creditBelowOneUnitBlocksBetAndDeal_data();
+    void creditBelowOneUnitBlocksBetAndDeal();
     void titleByTheSeconds_data();
     void titleByTheSeconds();
     void initFormTwiceLeavesModeZero();
@@ -80,7 +81,13 @@ void ModesTest::buyInAnswers_data() {
     QTest::newRow("12.5") << "12.5"
                           << "12.5";
     QTest::newRow("-20") << "-20"
-                         << "-20";
+                         << "100";
+    QTest::newRow("-99999") << "-99999"
+                            << "100";
+    QTest::newRow("half a unit") << "0.5"
+                                 << "100";
+    QTest::newRow("one unit") << "1"
+                              << "1";
     QTest::newRow("leading number of a text") << "75 please"
                                               << "75";
     QTest::newRow("too large for money") << "99999999999999999999999"
@@ -114,16 +121,34 @@ void ModesTest::fixedStartCreditAsksNothing() {
     QCOMPARE(f.table->lblCredit->text(), QStringLiteral("50"));
 }
 
-void ModesTest::negativeCreditBlocksBetAndDeal() {
+void ModesTest::creditBelowOneUnitBlocksBetAndDeal_data() {
+    QTest::addColumn<QString>("credit");
+    QTest::newRow("-20") << "-20";
+    QTest::newRow("0") << "0";
+    QTest::newRow("0.4") << "0.4";
+    QTest::newRow("0.5") << "0.5";
+    QTest::newRow("0.9999") << "0.9999";
+}
+
+void ModesTest::creditBelowOneUnitBlocksBetAndDeal() {
+    // What cannot stake a whole unit counts as no credit: no hand with a
+    // bet of 0, no credit below 0.
+    QFETCH(QString, credit);
     TableFixture f;
-    StartCredit = 0;
-    f.os->inputAnswers = {QStringLiteral("-20")};
     f.table->lblNew_Click();
+    Credit = *Currency::ParseLeading(credit);
     f.table->imgBet_MouseDown(1);
     f.table->imgDeal_MouseDown(1);
     QCOMPARE(f.table->GameMode, int16_t(ModePlaceBet));
-    QCOMPARE(Credit, Currency::FromUnits(-20));
+    QCOMPARE(Credit.ToPlainText(), credit);
     QCOMPARE(Bet, int16_t(0));
+    QCOMPARE(f.table->imgCard[0]->Picture(), CardBackPicture);
+    // Nor with a last bet of 1 to deal again.
+    Bet = 1;
+    f.table->imgDeal_MouseDown(1);
+    QCOMPARE(f.table->GameMode, int16_t(ModePlaceBet));
+    QCOMPARE(Credit.ToPlainText(), credit);
+    QCOMPARE(Bet, int16_t(1));
 }
 
 void ModesTest::titleByTheSeconds_data() {

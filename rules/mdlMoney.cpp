@@ -1,0 +1,77 @@
+#include "rules/mdlMoney.h"
+
+namespace {
+constexpr Currency One = Currency::FromUnits(1);
+} // namespace
+
+bool HasStake(Currency credit) {
+    return credit >= One;
+}
+
+bool IsPlayableCredit(Currency credit) {
+    return HasStake(credit) && credit <= MaxPlayableCredit;
+}
+
+Currency BuyInCredit(const QString& answer) {
+    // An answer too large for a currency value is certainly 500 or more.
+    const Currency n = Currency::ParseLeading(answer).value_or(Currency::FromUnits(500));
+    if (!HasStake(n)) return Currency::FromUnits(100);
+    if (n < Currency::FromUnits(500)) return n;
+    return Currency::FromUnits(500);
+}
+
+std::optional<Stake> PlaceBet(Currency credit) {
+    if (!HasStake(credit)) return std::nullopt;
+    return Stake{1, credit - One};
+}
+
+std::optional<Stake> RaiseBet(Currency credit, int16_t bet, int16_t maxBet) {
+    if (!HasStake(credit) || bet >= maxBet) return std::nullopt;
+    return Stake{static_cast<int16_t>(bet + 1), credit - One};
+}
+
+std::optional<Stake> StakeForDeal(Currency credit, int16_t lastBet) {
+    if (!HasStake(credit)) return std::nullopt;
+    const int16_t bet = lastBet < 1 ? int16_t(1) : lastBet;
+    if (credit >= Currency::FromUnits(bet)) return Stake{bet, credit - Currency::FromUnits(bet)};
+    // Below the last bet, so it fits 16 bits; at least one unit, so at least 1.
+    return Stake{static_cast<int16_t>(credit.RoundedToEven()), Currency()};
+}
+
+std::optional<GambleVerdict> JudgeGuess(int16_t raiseMode, int16_t guess, const Card& previous,
+                                        const Card& next) {
+    if (raiseMode == 0) {
+        const bool higher = next.Value > previous.Value;
+        return GambleVerdict{higher ? GambleOutcome::Higher : GambleOutcome::Lower,
+                             guess == 1 ? higher : !higher};
+    }
+    if (raiseMode == 1) {
+        const bool red = next.Color == ColorRed;
+        return GambleVerdict{red ? GambleOutcome::Red : GambleOutcome::Black,
+                             guess == 1 ? red : next.Color == ColorBlack};
+    }
+    return std::nullopt;
+}
+
+Currency DoubledWin(Currency win) {
+    return win * 2;
+}
+
+Currency TransferStep(Currency win) {
+    // A win is whole units in play; a fraction left over moves in one step.
+    return win >= One ? One : win;
+}
+
+std::optional<int> LevelForCredit(Currency credit) {
+    if (credit >= Currency() && credit <= Currency::FromUnits(200)) return NoLevel;
+    for (size_t k = 0; k < CreditLevels.size(); ++k) {
+        const CreditLevel& level = CreditLevels[k];
+        if (credit >= level.threshold && (level.upTo.IsZero() || credit <= level.upTo))
+            return static_cast<int>(k);
+    }
+    return std::nullopt;
+}
+
+bool IsTopLevelCredit(Currency credit) {
+    return credit >= CreditLevels.back().threshold;
+}

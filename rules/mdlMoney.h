@@ -1,0 +1,75 @@
+#pragma once
+// The money rules of the table: the stake of a bet or a deal, the verdict of
+// a guess, one step of a win's count-up and the level of a credit. Values in,
+// values out: the table's procedures apply the results and draw them. No
+// window, no clock, no random source here.
+
+#include "rules/Currency.h"
+#include "rules/mdlCards.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+// What cannot stake a whole unit counts as no credit: it can neither bet nor
+// deal, and a hand or a gamble lost with it ends the game.
+bool HasStake(Currency credit);
+
+// The largest credit the table takes from outside (a saved game): wins added
+// to it, however many, stay far inside the currency's range.
+inline constexpr Currency MaxPlayableCredit = Currency::FromUnits(1'000'000'000'000);
+// A credit a resumed game can play on: a stake, and no more than the bound.
+bool IsPlayableCredit(Currency credit);
+
+// The start credit from the buy-in answer: its leading number; no number,
+// Cancel and anything below one unit give 100; 500 or more gives 500.
+Currency BuyInCredit(const QString& answer);
+
+struct Stake {
+    int16_t bet = 0;
+    Currency credit; // what is left after the stake
+};
+// The bet button in mode 2: a bet of 1.
+std::optional<Stake> PlaceBet(Currency credit);
+// The bet button in mode 3: one more unit, up to maxBet.
+std::optional<Stake> RaiseBet(Currency credit, int16_t bet, int16_t maxBet);
+// The deal button in mode 2, with the last bet (1 when none was placed): the
+// whole bet when the credit covers it, otherwise the credit rounded to a
+// whole number (halves to even) and nothing left.
+std::optional<Stake> StakeForDeal(Currency credit, int16_t lastBet);
+
+enum class GambleOutcome { Higher, Lower, Red, Black };
+struct GambleVerdict {
+    GambleOutcome outcome; // what the new card did
+    bool right;
+};
+// guess 1 is higher or red, 0 lower or black; equal values count as lower.
+// std::nullopt for a raise mode other than 0 or 1: nothing is decided.
+std::optional<GambleVerdict> JudgeGuess(int16_t raiseMode, int16_t guess, const Card& previous,
+                                        const Card& next);
+// The win after a right guess; throws std::overflow_error past the currency.
+Currency DoubledWin(Currency win);
+
+// What one step of the count-up moves: a unit, or the fraction left.
+Currency TransferStep(Currency win);
+
+struct CreditLevel {
+    Currency threshold;
+    Currency upTo; // the last whole credit of the level's range; 0 for the top level
+};
+inline constexpr std::array<CreditLevel, 6> CreditLevels = {{
+    {Currency::FromUnits(201), Currency::FromUnits(500)},
+    {Currency::FromUnits(501), Currency::FromUnits(1000)},
+    {Currency::FromUnits(1001), Currency::FromUnits(2000)},
+    {Currency::FromUnits(2001), Currency::FromUnits(3000)},
+    {Currency::FromUnits(3001), Currency::FromUnits(5000)},
+    {Currency::FromUnits(5001), Currency()},
+}};
+inline constexpr int NoLevel = -1;
+// The level whose large picture a credit shows: NoLevel from 0 to 200, the
+// index of its range otherwise; std::nullopt in no range (below 0, or a
+// fraction between two ranges such as 200.5): the picture stays as it is.
+std::optional<int> LevelForCredit(Currency credit);
+// True from the top level's threshold on: the dealer beams at a win.
+bool IsTopLevelCredit(Currency credit);
