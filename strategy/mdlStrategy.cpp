@@ -7,6 +7,9 @@
 #include <limits>
 #include <numeric>
 #include <type_traits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // A hold's value is the sum over every final hand that keeps the held cards
 // and none of the discards. By inclusion-exclusion over the discards it is an
@@ -77,6 +80,12 @@ constexpr std::array<int64_t, 6> ScaleByHeld = [] {
     return s;
 }();
 static_assert(ScaleByHeld[0] * 1533939 == ValueScale && ScaleByHeld[4] * 47 == ValueScale);
+alignas(16) constexpr std::array<double, 32> ScaleByMask = [] {
+    std::array<double, 32> s{};
+    for (unsigned m = 0; m < 32; ++m)
+        s[m] = double(ScaleByHeld[std::popcount(m)]);
+    return s;
+}();
 
 struct CardFacts {
     std::array<uint8_t, 53> Rank{}, Suit{};
@@ -424,6 +433,27 @@ struct StrategyEngine::Tables {
         *bestScaled = int64_t(best);
         return bits;
     }
+#if defined(__SSE2__)
+    // The same two lanes at a time.
+    static uint32_t BestSorted(const int32_t* sum, int64_t* bestScaled) {
+        __m128d scaled[16], tree[8];
+        for (int i = 0; i < 16; ++i)
+            scaled[i] = _mm_mul_pd(
+                _mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(sum + 2 * i))),
+                _mm_load_pd(ScaleByMask.data() + 2 * i));
+        for (int i = 0; i < 8; ++i)
+            tree[i] = _mm_max_pd(scaled[i], scaled[i + 8]);
+        for (int w = 4; w; w >>= 1)
+            for (int i = 0; i < w; ++i)
+                tree[i] = _mm_max_pd(tree[i], tree[i + w]);
+        const __m128d best = _mm_max_pd(tree[0], _mm_shuffle_pd(tree[0], tree[0], 1));
+        uint32_t bits = 0;
+        for (int i = 0; i < 16; ++i)
+            bits |= uint32_t(_mm_movemask_pd(_mm_cmpeq_pd(scaled[i], best))) << (2 * i);
+        *bestScaled = int64_t(_mm_cvtsd_f64(best));
+        return bits;
+    }
+#endif
 };
 
 PayTable MachinePayTable() {
@@ -589,8 +619,8 @@ std::array<uint8_t, 32> TableMasks(const SortedHand& h) {
 
 namespace {
 template <typename T>
-HoldValues AnalyseSorted(const StrategyEngine::Tables& t,
-                         const std::vector<std::array<T, 32>>& rows, const SortedHand& h) {
+void AnalyseSorted(const StrategyEngine::Tables& t, const std::vector<std::array<T, 32>>& rows,
+                   const SortedHand& h, HoldValues& v) {
     T sum[32];
     t.HoldSums(rows, h.Rank, h.Suit, sum);
     int64_t best;
@@ -599,7 +629,7 @@ HoldValues AnalyseSorted(const StrategyEngine::Tables& t,
     uint8_t bit[5];
     for (int i = 0; i < 5; ++i)
         bit[h.Position[i]] = uint8_t(1u << i);
-    HoldValues v;
+    v.BestHolds = 0;
 #pragma GCC unroll 32
     for (unsigned m = 0; m < 32; ++m) {
         const unsigned sorted = ((m & 1) ? bit[0] : 0) | ((m & 2) ? bit[1] : 0) |
@@ -614,14 +644,22 @@ HoldValues AnalyseSorted(const StrategyEngine::Tables& t,
             table |= ((m >> i) & 1u) << h.Position[i];
         v.BestHolds |= 1u << table;
     }
-    return v;
 }
 } // namespace
 
-HoldValues StrategyEngine::AnalyseHand(const std::array<int16_t, 5>& cards) const {
+void StrategyEngine::AnalyseHand(const std::array<int16_t, 5>& cards, HoldValues& into) const {
     const SortedHand h = SortHand(cards);
     const Tables& t = *m_tables;
-    return t.Narrow ? AnalyseSorted(t, t.HandRows32, h) : AnalyseSorted(t, t.HandRows, h);
+    if (t.Narrow)
+        AnalyseSorted(t, t.HandRows32, h, into);
+    else
+        AnalyseSorted(t, t.HandRows, h, into);
+}
+
+HoldValues StrategyEngine::AnalyseHand(const std::array<int16_t, 5>& cards) const {
+    HoldValues v;
+    AnalyseHand(cards, v);
+    return v;
 }
 
 OutcomeCounts StrategyEngine::CountOutcomes(const std::array<int16_t, 5>& cards) const {

@@ -92,6 +92,9 @@ class StrategyEngine {
 
     // Five distinct card numbers 1..52, in table order.
     HoldValues AnalyseHand(const std::array<int16_t, 5>& cards) const;
+    // The same into a caller's record, every field overwritten: for loops
+    // over many hands.
+    void AnalyseHand(const std::array<int16_t, 5>& cards, HoldValues& into) const;
     OutcomeCounts CountOutcomes(const std::array<int16_t, 5>& cards) const;
     GameReturn AnalyseGame(bool withChances = false) const;
 

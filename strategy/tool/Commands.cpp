@@ -10,6 +10,7 @@
 #include <numeric>
 #include <random>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 const char* const OutcomeNames[9] = {"nothing",        "two pair",       "three of a kind",
@@ -23,7 +24,17 @@ const char* const PayTableNames[9] = {"(no win)",       "Two Pair",       "Three
                                       "Straight",       "Flush",          "Full House",
                                       "Four of a Kind", "Straight Flush", "Quintalor"};
 
-using Clock = std::chrono::steady_clock;
+// The processor time of this thread: on a busy machine the wall clock also
+// counts the time other programs had the core.
+struct Clock {
+    using duration = std::chrono::nanoseconds;
+    using time_point = std::chrono::time_point<Clock, duration>;
+    static time_point now() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return time_point(duration(int64_t(t.tv_sec) * 1000000000 + t.tv_nsec));
+    }
+};
 double Milliseconds(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
@@ -184,10 +195,13 @@ void PrintBench() {
         }
     }
     double hand = 1e9;
+    HoldValues values;
     for (int pass = 0; pass < 5; ++pass) {
         const Clock::time_point t0 = Clock::now();
-        for (const auto& d : deals)
-            check += engine.AnalyseHand(d).BestHolds;
+        for (const auto& d : deals) {
+            engine.AnalyseHand(d, values);
+            check += values.BestHolds + values.PaySum[31];
+        }
         hand = std::min(hand, Milliseconds(Clock::now() - t0) * 1000.0 / Deals);
     }
     std::printf("hand: %.3f us\n", hand);
