@@ -9,6 +9,8 @@
 #include <bit>
 #include <random>
 
+Q_DECLARE_METATYPE(PayTable)
+
 namespace {
 constexpr int AllHands = 2598960;
 
@@ -100,18 +102,19 @@ class TestHolds : public QObject {
     void FastPathMatchesEnumeration_data() {
         QTest::addColumn<int>("seed");
         QTest::addColumn<int>("hands");
-        QTest::addColumn<bool>("machineTable");
-        QTest::newRow("machine pay table") << 1 << 300 << true;
-        QTest::newRow("another pay table") << 2 << 40 << false;
+        QTest::addColumn<PayTable>("pays");
+        QTest::newRow("machine pay table") << 1 << 300 << MachinePayTable();
+        // A pair pays and the top hand pays more, so every category's weight
+        // differs from the machine's.
+        QTest::newRow("another pay table") << 2 << 40 << PayTable{1, 2, 3, 4, 6, 9, 25, 50, 800};
+        // Sums beyond 32 bits take the wide path.
+        QTest::newRow("huge multipliers")
+            << 3 << 20 << PayTable{0, 2, 3, 5, 7, 10, 40, 100, 10000000};
     }
     void FastPathMatchesEnumeration() {
         QFETCH(int, seed);
         QFETCH(int, hands);
-        QFETCH(bool, machineTable);
-        // A table where a pair pays and the top hand pays more, so every
-        // category's weight differs from the machine's.
-        const PayTable pays =
-            machineTable ? MachinePayTable() : PayTable{1, 2, 3, 4, 6, 9, 25, 50, 800};
+        QFETCH(PayTable, pays);
         StrategyEngine engine(pays);
         std::mt19937 rng{uint32_t(seed)};
         for (int i = 0; i < hands; ++i) {
