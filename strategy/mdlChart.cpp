@@ -111,9 +111,23 @@ std::string NameOf(const Pattern& p) {
     }
     if (p.Held == 5) return "keep five unpaid cards";
     if (p.Held == 1) {
-        if (!p.Ways) return "a single card";
-        return "a single card (" + Ways(p.Ways) + " to a straight, " + std::to_string(p.TopWays) +
-               " to the top)";
+        // Named by the ranks that share its straights.
+        static const char* const Names[15] = {"",  "",  "2",  "3",    "4",     "5",    "6",  "7",
+                                              "8", "9", "10", "jack", "queen", "king", "ace"};
+        std::vector<std::string> ranks;
+        for (int v = 2; v <= 14; ++v) {
+            int ways = 0, top = 0;
+            for (int i = 0; i < 10; ++i)
+                if (Straights[i] >> v & 1) {
+                    ++ways;
+                    top += IsTopStraight(i);
+                }
+            if (ways == p.Ways && top == p.TopWays) ranks.push_back(Names[v]);
+        }
+        std::string name = "a single ";
+        for (size_t i = 0; i < ranks.size(); ++i)
+            name += (i == 0 ? "" : i + 1 == ranks.size() ? " or " : ", ") + ranks[i];
+        return name;
     }
     if (p.Suited && p.Ways) {
         if (p.Held == 4) {

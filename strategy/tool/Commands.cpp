@@ -214,8 +214,10 @@ void PrintBench() {
 void PrintChart() {
     StrategyEngine engine;
     const Chart c = BuildChart(engine);
-    std::printf("Strategy chart: hold the first line the deal offers.\n"
-                "Among holds of one line, keep the highest cards.\n\n");
+    std::printf("Strategy chart: hold the first line the deal offers; among holds of one\n"
+                "line, keep the highest cards. \"ways\": the straights the held cards can\n"
+                "still make; \"to the top\": of them, the top straight flushes (ace to 5,\n"
+                "9 to king, 10 to ace). \"deals\": the share of deals the line decides.\n\n");
     std::printf("  %3s %-58s %10s\n", "", "hold", "deals");
     for (size_t i = 0; i < c.Lines.size(); ++i)
         std::printf("  %3zu %-58s %10s\n", i + 1, c.Lines[i].c_str(),
