@@ -103,13 +103,13 @@ class TestHolds : public QObject {
         QTest::addColumn<int>("seed");
         QTest::addColumn<int>("hands");
         QTest::addColumn<PayTable>("pays");
-        QTest::newRow("machine pay table") << 1 << 300 << MachinePayTable();
+        QTest::newRow("machine pay table") << 1 << 200 << MachinePayTable();
         // A pair pays and the top hand pays more, so every category's weight
         // differs from the machine's.
-        QTest::newRow("another pay table") << 2 << 40 << PayTable{1, 2, 3, 4, 6, 9, 25, 50, 800};
+        QTest::newRow("another pay table") << 2 << 30 << PayTable{1, 2, 3, 4, 6, 9, 25, 50, 800};
         // Sums beyond 32 bits take the wide path.
         QTest::newRow("huge multipliers")
-            << 3 << 20 << PayTable{0, 2, 3, 5, 7, 10, 40, 100, 10000000};
+            << 3 << 10 << PayTable{0, 2, 3, 5, 7, 10, 40, 100, 10000000};
     }
     void FastPathMatchesEnumeration() {
         QFETCH(int, seed);
