@@ -30,7 +30,7 @@ set(CPACK_STRIP_FILES ON)
 #   face of the windows, Liberation Sans (the windows also fit DejaVu alone);
 # - Qt's own translations, for the buttons of its boxes and file dialogs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation, qt6-translations-l10n, libqt6charts6")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, pulseaudio | pipewire-pulse")
 
 include(CPack)

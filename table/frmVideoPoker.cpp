@@ -1,5 +1,6 @@
 #include "table/frmVideoPoker.h"
 
+#include "advisor/clsAdvisorLink.h"
 #include "language/mdlLanguage.h"
 #include "platform/Platform.h"
 #include "resources/clsLinkLabel.h"
@@ -111,6 +112,8 @@ void frmVideoPoker::CreateControls() {
     imgTake = MakePicture(this, 336, 444, 77, 21, true);
     imgBet = MakePicture(this, 484, 444, 77, 21, true);
     imgDeal = MakePicture(this, 572, 444, 77, 21, true);
+    lblAdvisor =
+        new clsAdvisorLink(this, {imgCard[0], imgCard[1], imgCard[2], imgCard[3], imgCard[4]});
 
     // Mouse-down of the picture buttons and cards: the modifiers do not
     // matter to the mouse, only the button.
@@ -153,6 +156,7 @@ void frmVideoPoker::InitForm() {
         w->setCursor(hand);
     for (clsPicture* card : imgCard)
         card->setCursor(hand);
+    lblAdvisor->SetCaptions();
     SetGameMode(ModeInsertCoin);
 }
 

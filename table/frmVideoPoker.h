@@ -17,6 +17,7 @@
 #include <functional>
 
 class QLabel;
+class clsAdvisorLink;
 class clsPicture;
 class clsLinkLabel;
 
@@ -105,6 +106,8 @@ class frmVideoPoker : public QWidget {
     std::array<clsPicture*, 5> imgHold{};
     clsPicture *imgHigh = nullptr, *imgLow = nullptr, *imgRaise = nullptr, *imgTake = nullptr,
                *imgBet = nullptr, *imgDeal = nullptr;
+    // Opens the Advisor beside the table (F2).
+    clsAdvisorLink* lblAdvisor = nullptr;
 
     // The threshold of the level whose large picture shows (0 when none).
     Currency ShownLevelThreshold;

@@ -7,6 +7,7 @@
 #include "resources/clsPicture.h"
 #include "rules/mdlGameState.h"
 #include "rules/mdlMoney.h"
+#include "table/AdvisorHook.h"
 
 #include <QLabel>
 
@@ -37,6 +38,7 @@ void frmVideoPoker::ResolveGamble(int16_t guess) {
     if (RaiseCount == 1) RaiseCount = 2;
     if (RaiseCount < 2 || RaiseCount > 5) return; // no gamble card to decide
     DealCards(RaiseCount, RaiseCount);
+    TellAdvisor(TableEvent::GuessDealt, guess);
     const Card& newCard = Hand[RaiseCount - 1];
     const Card& previous = Hand[RaiseCount - 2];
 

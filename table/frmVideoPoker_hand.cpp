@@ -10,6 +10,7 @@
 #include "rules/mdlHands.h"
 #include "rules/mdlMoney.h"
 #include "storage/mdlVideoPoker.h"
+#include "table/AdvisorHook.h"
 
 #include <QLabel>
 
@@ -87,6 +88,7 @@ void frmVideoPoker::imgDeal_MouseDown(int) {
             SetGameMode(ModeHold);
             break;
         case ModeHold:
+            if (!AdvisorAllowsDraw()) return;
             SetGameMode(ModeDraw);
             break;
         default:
@@ -109,12 +111,14 @@ void frmVideoPoker::imgCard_MouseDown(int index, int button) {
         return;
     }
     ShowHoldMarkers(false);
+    TellAdvisor(TableEvent::HoldsChanged);
     PlaySoundFX(10, 1, 50);
 }
 
 void frmVideoPoker::ScoreHand() {
     const int16_t c = EvaluateHand();
     HandWin = Currency::FromUnits(Payout[c]);
+    TellAdvisor(TableEvent::HandScored, GameMode);
     const QString name = c != HandNone ? Txt("SCORE TABLE", CategoryKeys[c]) : QString();
     QString text;
     if (GameMode == ModeHold) {

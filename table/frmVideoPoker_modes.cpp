@@ -10,6 +10,7 @@
 #include "rules/mdlGameState.h"
 #include "rules/mdlHands.h"
 #include "rules/mdlMoney.h"
+#include "table/AdvisorHook.h"
 
 #include <QLabel>
 
@@ -155,4 +156,5 @@ void frmVideoPoker::RefreshControls() {
     picture(imgHigh, RaiseMode == 0 ? 88 : 92);
     picture(imgLow, RaiseMode == 0 ? 90 : 94);
     UpdateAccessibleStates();
+    TellAdvisor(TableEvent::ModeEntered, GameMode);
 }

@@ -1,6 +1,7 @@
 // Keys, moving, minimising, closing and the commands that open windows.
 #include "table/frmVideoPoker.h"
 
+#include "advisor/clsAdvisorLink.h"
 #include "language/mdlHelp.h"
 #include "language/mdlLanguage.h"
 #include "media/frmAboutBox.h"
@@ -89,7 +90,7 @@ bool frmVideoPoker::KeyDown(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 void frmVideoPoker::keyPressEvent(QKeyEvent* e) {
-    if (!KeyDown(e->key(), e->modifiers())) QWidget::keyPressEvent(e);
+    if (!KeyDown(e->key(), e->modifiers()) && !lblAdvisor->HandleKey(e)) QWidget::keyPressEvent(e);
 }
 
 // Dragging the borderless window by its surface: the window system moves it

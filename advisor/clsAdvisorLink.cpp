@@ -1,0 +1,54 @@
+#include "advisor/clsAdvisorLink.h"
+
+#include "advisor/frmAdvisor.h"
+#include "advisor/mdlAdvisorTexts.h"
+#include "resources/mdlControls.h"
+#include "resources/mdlPictures.h"
+
+#include <QKeyEvent>
+
+clsAdvisorLink::clsAdvisorLink(QWidget* table, const std::array<QWidget*, 5>& cards)
+    : clsLinkLabel(table), m_table(table), m_cards(cards) {
+    setFont(WindowFont(11, true, true));
+    setGeometry(596, 196, 57, 13);
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    SetColours(this, Qt::white);
+    setAttribute(Qt::WA_TranslucentBackground);
+    connect(this, &clsLinkLabel::clicked, this, &clsAdvisorLink::Toggle);
+    SetCaptions();
+}
+
+clsAdvisorLink::~clsAdvisorLink() {
+    delete m_advisor.data();
+}
+
+void clsAdvisorLink::SetCaptions() {
+    LoadAdvisorTexts();
+    setText(AdvisorText("Advisor"));
+    setToolTip(AdvisorText("Open Advisor"));
+    setAccessibleName(AdvisorText("Open Advisor"));
+    setCursor(HandCursor());
+    if (m_advisor) m_advisor->SetCaptions();
+}
+
+void clsAdvisorLink::Toggle() {
+    if (m_advisor) {
+        m_advisor->close();
+        return;
+    }
+    m_advisor = new frmAdvisor(m_table, m_cards);
+    m_advisor->InitForm();
+    m_advisor->show();
+    // The table keeps the keys.
+    m_table->activateWindow();
+}
+
+bool clsAdvisorLink::HandleKey(QKeyEvent* e) {
+    if (e->key() != Qt::Key_F2) return false;
+    Toggle();
+    return true;
+}
+
+frmAdvisor* clsAdvisorLink::Advisor() const {
+    return m_advisor.data();
+}

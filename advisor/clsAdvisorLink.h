@@ -1,0 +1,31 @@
+#pragma once
+// The table's way to the Advisor: a link below the command column, in the
+// free corner above the fifth card, and the F2 key. It opens the Advisor
+// window and closes it again; nothing else of the table knows about it.
+
+#include "resources/clsLinkLabel.h"
+
+#include <QPointer>
+#include <array>
+
+class QKeyEvent;
+class frmAdvisor;
+
+class clsAdvisorLink : public clsLinkLabel {
+    Q_OBJECT
+  public:
+    clsAdvisorLink(QWidget* table, const std::array<QWidget*, 5>& cards);
+    ~clsAdvisorLink() override;
+
+    void SetCaptions();
+    // Opens the Advisor, or closes it when it is open.
+    void Toggle();
+    // F2 toggles the Advisor; true when the key was it.
+    bool HandleKey(QKeyEvent* e);
+    frmAdvisor* Advisor() const;
+
+  private:
+    QWidget* m_table;
+    std::array<QWidget*, 5> m_cards;
+    QPointer<frmAdvisor> m_advisor;
+};

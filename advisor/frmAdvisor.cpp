@@ -1,0 +1,655 @@
+#include "advisor/frmAdvisor.h"
+
+#include "advisor/clsAdvisorMarks.h"
+#include "advisor/mdlAdvisorTexts.h"
+#include "language/mdlLanguage.h"
+#include "platform/Platform.h"
+#include "resources/mdlControls.h"
+#include "resources/mdlPictures.h"
+#include "rules/mdlGameState.h"
+#include "rules/mdlHands.h"
+#include "table/frmVideoPoker.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <QtCharts/QBarCategoryAxis>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QHorizontalBarSeries>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QLogValueAxis>
+#include <QtCharts/QValueAxis>
+#include <bit>
+#include <cmath>
+
+namespace {
+
+constexpr int Width = 372, Height = 478;
+const QColor Felt(0, 90, 45), Gold(214, 160, 0), Highlight(255, 240, 176), Warning(176, 24, 24);
+
+const char* const CategoryKeys[9] = {"",         "Two Pair",   "Three of a Kind", "Straight",
+                                     "Flush",    "Full House", "Four of a Kind",  "Straight Flush",
+                                     "Quintalor"};
+
+QString CategoryName(int c) {
+    return c == HandNone ? AdvisorText("Nothing") : Txt("SCORE TABLE", CategoryKeys[c]);
+}
+
+// "K♥", "10♣": the corner index of the card.
+QString CardText(int16_t number) {
+    static const char* const ranks[13] = {"A", "2", "3",  "4", "5", "6", "7",
+                                          "8", "9", "10", "J", "Q", "K"};
+    static const QChar suits[4] = {QChar(0x2665), QChar(0x2666), QChar(0x2663), QChar(0x2660)};
+    if (number < 1 || number > 52) return QStringLiteral("?");
+    return QString::fromLatin1(ranks[(number - 1) % 13]) + suits[(number - 1) / 13];
+}
+
+QString HoldText(const std::array<int16_t, 5>& cards, unsigned mask) {
+    if (mask == 0) return AdvisorText("Draw Five");
+    QStringList held;
+    for (int p = 0; p < 5; ++p)
+        if ((mask >> p) & 1u) held << CardText(cards[p]);
+    return held.join(QLatin1Char(' '));
+}
+
+QString Credits(double value, int decimals = 4) {
+    return QLocale().toString(value, 'f', decimals);
+}
+
+QString Percent(double share, int decimals = 3) {
+    return QLocale().toString(share * 100.0, 'f', decimals) + QStringLiteral(" %");
+}
+
+QString Chance(const Fraction& f) {
+    return QStringLiteral("%1/%2 = %3")
+        .arg(f.Numerator)
+        .arg(f.Denominator)
+        .arg(Percent(f.Value(), 2));
+}
+
+QLabel* MakeText(QWidget* parent, bool bold = false) {
+    auto* l = new QLabel(parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    if (bold) l->setFont(WindowFont(11, true));
+    return l;
+}
+
+QTreeWidget* MakeList(QWidget* parent, int columns) {
+    auto* list = new QTreeWidget(parent);
+    list->setColumnCount(columns);
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setFocusPolicy(Qt::NoFocus);
+    list->header()->setSectionsMovable(false);
+    list->header()->setStretchLastSection(false);
+    return list;
+}
+
+CardSet SeenCards() {
+    CardSet seen = 0;
+    for (int n = 1; n <= 52; ++n)
+        if (Deck[n].Dealt) seen |= CardSet(1) << (n - 1);
+    return seen;
+}
+
+// The machine's exact return, worked out once.
+const GameReturn& ExactReturn(const StrategyEngine& engine) {
+    static const GameReturn r = engine.AnalyseGame(false);
+    return r;
+}
+
+QChart* MakeChart() {
+    auto* chart = new QChart;
+    chart->setBackgroundRoundness(0);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    chart->setTitleFont(WindowFont(12, true));
+    chart->legend()->setFont(WindowFont(10));
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    return chart;
+}
+
+} // namespace
+
+frmAdvisor::frmAdvisor(QWidget* table, const std::array<QWidget*, 5>& cards)
+    : QWidget(table,
+              Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      m_table(table), m_cards(cards), m_engine(std::make_unique<StrategyEngine>()) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFont(WindowFont());
+    setFixedSize(Width, Height);
+    CreateControls();
+    marks = new clsAdvisorMarks(table, cards);
+    AttachedAdvisor = this;
+}
+
+frmAdvisor::~frmAdvisor() {
+    if (AttachedAdvisor == this) AttachedAdvisor = nullptr;
+    delete marks;
+    if (m_savePending) SaveStatistics(m_statsPath, m_stats);
+}
+
+void frmAdvisor::CreateControls() {
+    lblWindowTitle = MakeTitleLabel(this, QRect(8, 4, Width - 16, 13));
+    tabPages = new QTabWidget(this);
+    tabPages->setGeometry(8, 24, Width - 16, 414);
+    tabPages->setFocusPolicy(Qt::NoFocus);
+
+    auto* hand = new QWidget;
+    auto* handLayout = new QVBoxLayout(hand);
+    lblHandInfo = MakeText(hand, true);
+    lstHolds = MakeList(hand, 3);
+    lstHolds->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    lstHolds->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+    lstHolds->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    lblYourHold = MakeText(hand);
+    lblWarning = MakeText(hand, true);
+    SetColours(lblWarning, Warning);
+    chkWarn = new QCheckBox(hand);
+    chkWarn->setFocusPolicy(Qt::NoFocus);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{lblHandInfo, lstHolds, lblYourHold, lblWarning, chkWarn})
+        handLayout->addWidget(w);
+    handLayout->setStretchFactor(lstHolds, 1);
+    tabPages->addTab(hand, QString());
+
+    auto* gamble = new QWidget;
+    auto* gambleLayout = new QGridLayout(gamble);
+    lblSeen = MakeText(gamble);
+    lblNextGuess = MakeText(gamble, true);
+    lblHigh = MakeText(gamble);
+    lblLow = MakeText(gamble);
+    barHigh = new QProgressBar(gamble);
+    barLow = new QProgressBar(gamble);
+    for (QProgressBar* bar : {barHigh, barLow}) {
+        bar->setRange(0, 10000);
+        bar->setTextVisible(true);
+        bar->setAlignment(Qt::AlignCenter);
+    }
+    lblAdvice = MakeText(gamble, true);
+    SetColours(lblAdvice, Felt);
+    lblGambleValue = MakeText(gamble);
+    gambleLayout->addWidget(lblSeen, 0, 0, 1, 2);
+    gambleLayout->addWidget(lblNextGuess, 1, 0, 1, 2);
+    gambleLayout->addWidget(lblHigh, 2, 0, 1, 2);
+    gambleLayout->addWidget(barHigh, 3, 0, 1, 2);
+    gambleLayout->addWidget(lblLow, 4, 0, 1, 2);
+    gambleLayout->addWidget(barLow, 5, 0, 1, 2);
+    gambleLayout->addWidget(lblAdvice, 6, 0, 1, 2);
+    gambleLayout->addWidget(lblGambleValue, 7, 0, 1, 2);
+    gambleLayout->setRowStretch(8, 1);
+    tabPages->addTab(gamble, QString());
+
+    auto* statistics = new QWidget;
+    auto* statisticsLayout = new QVBoxLayout(statistics);
+    lstStatistics = MakeList(statistics, 2);
+    lstStatistics->setHeaderHidden(true);
+    lstStatistics->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    lstStatistics->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    lstHands = MakeList(statistics, 3);
+    lstHands->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    lstHands->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    lstHands->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    cmdReset = new QPushButton(statistics);
+    cmdReset->setFocusPolicy(Qt::NoFocus);
+    statisticsLayout->addWidget(lstStatistics, 3);
+    statisticsLayout->addWidget(lstHands, 2);
+    statisticsLayout->addWidget(cmdReset, 0, Qt::AlignRight);
+    tabPages->addTab(statistics, QString());
+
+    auto* charts = new QWidget;
+    auto* chartsLayout = new QVBoxLayout(charts);
+    chartsLayout->setContentsMargins(2, 2, 2, 2);
+    chtReturn = new QChartView(charts);
+    chtHands = new QChartView(charts);
+    for (QChartView* view : {chtReturn, chtHands}) {
+        view->setRenderHint(QPainter::Antialiasing);
+        view->setFocusPolicy(Qt::NoFocus);
+        chartsLayout->addWidget(view);
+    }
+    tabPages->addTab(charts, QString());
+
+    MakeLine(this, QRect(0, 444, Width, 1), QColor(0x80, 0x80, 0x80));
+    MakeLine(this, QRect(0, 445, Width, 1), Qt::white);
+    cmdClose = new QPushButton(this);
+    cmdClose->setGeometry(Width - 8 - 80, 450, 80, 23);
+    cmdClose->setFocusPolicy(Qt::NoFocus);
+
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(chkWarn, &QCheckBox::toggled, this, [this](bool on) {
+        if (m_stats.WarnBeforeDraw == on) return;
+        m_stats.WarnBeforeDraw = on;
+        m_warnedMask = -1;
+        ShowYourHold();
+        SaveSoon();
+    });
+    connect(cmdReset, &QPushButton::clicked, this, &frmAdvisor::ResetStatistics);
+    connect(tabPages, &QTabWidget::currentChanged, this, [this](int page) {
+        if (page == 3) ShowCharts();
+    });
+}
+
+void frmAdvisor::InitForm() {
+    setWindowIcon(LoadIconPicture(101));
+    LoadAdvisorTexts();
+    m_statsPath = StatisticsPath();
+    if (LoadStatistics(m_statsPath, m_stats) == StatisticsLoad::Damaged) {
+        // A fresh file at once, so the message comes once.
+        SaveStatistics(m_statsPath, m_stats);
+        platform::Platform::Current().MessageBox(this, AdvisorText("Damaged"), AppTitle,
+                                                 platform::MsgIcon::Warning,
+                                                 platform::MsgButtons::OK);
+    }
+    chkWarn->setChecked(m_stats.WarnBeforeDraw);
+    SetCaptions();
+    PlaceBesideTable();
+}
+
+void frmAdvisor::SetCaptions() {
+    const QString title = AdvisorText("Advisor");
+    setWindowTitle(AppTitle + QStringLiteral(" - ") + title);
+    setAccessibleName(title);
+    lblWindowTitle->setText(title);
+    const char* pages[4] = {"Hand Page", "Gamble Page", "Statistics Page", "Charts Page"};
+    for (int i = 0; i < 4; ++i)
+        tabPages->setTabText(i, AdvisorText(pages[i]));
+    lstHolds->setHeaderLabels({AdvisorText("Rank"), AdvisorText("Hold"), AdvisorText("Value")});
+    lstHolds->setAccessibleName(AdvisorText("Hand Page"));
+    lstHands->setHeaderLabels({AdvisorText("Hand"), AdvisorText("Count"), AdvisorText("Expected")});
+    lstHands->setAccessibleName(AdvisorText("Hands"));
+    lstStatistics->setAccessibleName(AdvisorText("Statistics Page"));
+    chkWarn->setText(AdvisorText("Warn"));
+    chkWarn->setAccessibleName(AdvisorText("Warn"));
+    barHigh->setAccessibleName(AdvisorText(RaiseMode == 1 ? "Red" : "Higher"));
+    barLow->setAccessibleName(AdvisorText(RaiseMode == 1 ? "Black" : "Lower"));
+    chtReturn->setAccessibleName(AdvisorText("Return"));
+    chtHands->setAccessibleName(AdvisorText("Hands"));
+    cmdReset->setText(AdvisorText("Reset"));
+    cmdReset->setAccessibleName(AdvisorText("Reset"));
+    cmdClose->setText(AdvisorText("Close"));
+    cmdClose->setAccessibleName(AdvisorText("Close"));
+    ShowHolds();
+    ShowGamble();
+    ShowStatistics();
+    if (tabPages->currentIndex() == 3) ShowCharts();
+}
+
+void frmAdvisor::PlaceBesideTable() {
+    const QRect table = m_table->frameGeometry();
+    QRect screen = m_table->screen() ? m_table->screen()->availableGeometry() : QRect();
+    int x = table.right() + 9;
+    if (screen.isValid() && x + Width > screen.right()) {
+        x = table.left() - 9 - Width;
+        if (x < screen.left()) x = screen.right() - Width;
+    }
+    move(x, table.top());
+}
+
+void frmAdvisor::keyPressEvent(QKeyEvent* e) {
+    // The table's keys work from here too; Esc closes the Advisor, not the game.
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QCoreApplication::sendEvent(m_table, e);
+}
+
+void frmAdvisor::TableChanged(TableEvent event, int detail) {
+    switch (event) {
+    case TableEvent::ModeEntered:
+        if (detail == ModeInsertCoin && AdvisorTextsLanguage() != LanguageFile) {
+            // The options changed the language; the table shows it from now on.
+            LoadAdvisorTexts();
+            SetCaptions();
+        }
+        if (detail == ModeHold || detail == ModeDraw) return;
+        m_hasDeal = false;
+        m_warnedMask = -1;
+        m_hasGamble = false;
+        if (detail == ModeWin || detail == ModeGuess) {
+            const int16_t previous = detail == ModeGuess
+                                         ? Hand[std::max<int>(RaiseCount, 2) - 2].Number
+                                         : (RaiseCount >= 2 ? Hand[RaiseCount - 1].Number : 0);
+            m_gamble = AdviseGamble(SeenCards(), previous, GambleMode(RaiseMode == 1),
+                                    GuessesLeft(RaiseCount, MaxRaise, detail == ModeGuess));
+            m_hasGamble = RaiseMode == 0 || RaiseMode == 1;
+            if (tabPages->currentIndex() == 0) tabPages->setCurrentIndex(1);
+        } else if (detail == ModeBetPlaced && tabPages->currentIndex() == 1) {
+            tabPages->setCurrentIndex(0);
+        }
+        marks->ClearMarks();
+        ShowHolds();
+        ShowGamble();
+        return;
+    case TableEvent::HandScored:
+        if (detail == ModeHold) AnalyseDeal();
+        if (detail == ModeDraw) RecordDraw();
+        return;
+    case TableEvent::HoldsChanged:
+        m_warnedMask = -1;
+        ShowYourHold();
+        return;
+    case TableEvent::GuessDealt:
+        RecordGuess(detail);
+        return;
+    }
+}
+
+bool frmAdvisor::DrawAllowed() {
+    if (!m_stats.WarnBeforeDraw || !m_hasDeal) return true;
+    const unsigned held = HeldMask(Held);
+    if (((m_values.BestHolds >> held) & 1u) || m_warnedMask == int(held)) {
+        m_warnedMask = -1;
+        return true;
+    }
+    // The first DEAL stops at the warning; a second one with the same
+    // holds draws.
+    m_warnedMask = int(held);
+    tabPages->setCurrentIndex(0);
+    ShowYourHold();
+    return false;
+}
+
+void frmAdvisor::AnalyseDeal() {
+    for (int p = 0; p < 5; ++p)
+        m_dealt[p] = Hand[p].Number;
+    m_dealtBet = Bet;
+    m_values = m_engine->AnalyseHand(m_dealt);
+    m_hasDeal = true;
+    m_warnedMask = -1;
+    if (tabPages->currentIndex() == 1) tabPages->setCurrentIndex(0);
+    ShowHolds();
+}
+
+void frmAdvisor::ShowHolds() {
+    lstHolds->clear();
+    if (!m_hasDeal) {
+        lblHandInfo->setText(AdvisorText("Waiting Deal"));
+        lblYourHold->clear();
+        lblWarning->clear();
+        lblWarning->hide();
+        return;
+    }
+    const int bet = std::max<int>(m_dealtBet, 1);
+    lblHandInfo->setText(AdvisorText("Holds At Bet").arg(bet));
+    const std::vector<RankedHold> ranked = RankHolds(m_values);
+    std::array<int, 33> shared{};
+    for (const RankedHold& h : ranked)
+        ++shared[h.Rank];
+    QFont bold = lstHolds->font();
+    bold.setBold(true);
+    for (const RankedHold& h : ranked) {
+        QString rank = QString::number(h.Rank);
+        if (shared[h.Rank] > 1) rank += QLatin1Char('=');
+        auto* item = new QTreeWidgetItem(
+            lstHolds, {rank, HoldText(m_dealt, h.Mask), Credits(h.Credits(bet))});
+        item->setData(0, Qt::UserRole, h.Mask);
+        item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
+        item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+        if (h.Best)
+            for (int c = 0; c < 3; ++c) {
+                item->setFont(c, bold);
+                item->setForeground(c, Felt);
+            }
+    }
+    ShowYourHold();
+}
+
+void frmAdvisor::ShowYourHold() {
+    if (!m_hasDeal) return;
+    const unsigned held = HeldMask(Held);
+    const int bet = std::max<int>(m_dealtBet, 1);
+    const unsigned best = m_values.Best();
+    const int ties = std::popcount(m_values.BestHolds);
+    QString text = AdvisorText("Best Hold").arg(HoldText(m_dealt, best)) + QLatin1Char('\n');
+    if (ties > 1) text += AdvisorText("Best Holds Tie").arg(ties) + QLatin1Char('\n');
+    text += AdvisorText("Your Hold").arg(HoldText(m_dealt, held)) + QStringLiteral(" - ");
+    const double cost = HoldCost(m_values, held, bet);
+    text += (m_values.BestHolds >> held) & 1u ? AdvisorText("Your Hold Best")
+                                              : AdvisorText("Your Hold Costs").arg(Credits(cost));
+    lblYourHold->setText(text);
+    for (int i = 0; i < lstHolds->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = lstHolds->topLevelItem(i);
+        const bool mine = item->data(0, Qt::UserRole).toUInt() == held;
+        for (int c = 0; c < 3; ++c)
+            item->setBackground(c, mine ? QBrush(Highlight) : QBrush());
+        if (mine) lstHolds->scrollToItem(item);
+    }
+    const QString warning =
+        m_warnedMask == int(held) ? AdvisorText("Warning").arg(Credits(cost)) : QString();
+    lblWarning->setText(warning);
+    lblWarning->setVisible(!warning.isEmpty());
+    marks->ShowMarks(best, AdvisorText("Best Marker"), warning);
+}
+
+void frmAdvisor::RecordDraw() {
+    marks->ClearMarks();
+    if (!m_hasDeal) return;
+    const unsigned held = HeldMask(Held);
+    const int bet = std::max<int>(m_dealtBet, 1);
+    const int category = EvaluateHand();
+    const OutcomeCounts outcomes = m_engine->CountOutcomes(m_dealt);
+    std::array<double, 9> chances{};
+    for (int c = 0; c < 9; ++c)
+        chances[c] = double(outcomes[held][c]) / double(DrawCount(held));
+    m_stats.RecordHand(bet, category, HandWin.Raw() / Currency::Scale,
+                       m_values.Expected(held) * bet, m_values.Expected(m_values.Best()) * bet,
+                       ClassifyHold(m_values, held), chances);
+    m_hasDeal = false;
+    SaveSoon();
+    ShowStatistics();
+    if (tabPages->currentIndex() == 3) ShowCharts();
+}
+
+void frmAdvisor::RecordGuess(int guess) {
+    if (RaiseCount < 2 || RaiseCount > 5 || (RaiseMode != 0 && RaiseMode != 1)) return;
+    const Card& next = Hand[RaiseCount - 1];
+    const Card& previous = Hand[RaiseCount - 2];
+    const bool right = RaiseMode == 0 ? (guess == 1) == (next.Value > previous.Value)
+                                      : (guess == 1) == (next.Color == ColorRed);
+    const bool worse = m_hasGamble && m_gamble.Better >= 0 && guess != m_gamble.Better;
+    m_stats.RecordGuess(right, worse, HandWin.Raw() / Currency::Scale);
+    SaveSoon();
+    ShowStatistics();
+}
+
+void frmAdvisor::ShowGamble() {
+    const bool redBlack = RaiseMode == 1;
+    lblHigh->setText(AdvisorText(redBlack ? "Red" : "Higher"));
+    lblLow->setText(AdvisorText(redBlack ? "Black" : "Lower"));
+    const bool chances = m_hasGamble && m_gamble.HighOrRed.Denominator > 1;
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{lblHigh, lblLow, barHigh, barLow, lblNextGuess, lblAdvice})
+        w->setVisible(chances);
+    lblGambleValue->setVisible(m_hasGamble);
+    if (!m_hasGamble) {
+        lblSeen->setText(AdvisorText("Gamble Waiting"));
+        return;
+    }
+    const GambleAdvice& a = m_gamble;
+    lblSeen->setText(AdvisorText("Cards Seen").arg(52 - a.CardsLeft).arg(a.CardsLeft));
+    if (chances) {
+        lblNextGuess->setText(AdvisorText("Next Guess"));
+        barHigh->setValue(int(a.HighOrRed.Value() * 10000 + 0.5));
+        barHigh->setFormat(Chance(a.HighOrRed));
+        barLow->setValue(int(a.LowOrBlack.Value() * 10000 + 0.5));
+        barLow->setFormat(Chance(a.LowOrBlack));
+        lblAdvice->setText(
+            a.Better < 0 ? AdvisorText("Advice Either")
+                         : AdvisorText("Advice Guess")
+                               .arg(AdvisorText(a.Better == 1 ? (redBlack ? "Red" : "Higher")
+                                                              : (redBlack ? "Black" : "Lower"))
+                                        .section(QLatin1Char(' '), 0, 0)));
+    }
+    QString value;
+    if (a.Guesses == 0) {
+        value = AdvisorText("No Gamble Left");
+    } else {
+        if (!chances) value = AdvisorText("Reference To Come") + QLatin1Char('\n');
+        value += AdvisorText("Gamble Value")
+                     .arg(a.Guesses)
+                     .arg(int64_t(1) << a.Guesses)
+                     .arg(Percent(a.WinToLimit.Value(), 2))
+                     .arg(Credits(a.Worth(), 3));
+    }
+    lblGambleValue->setText(value);
+}
+
+void frmAdvisor::ShowStatistics() {
+    const AdvisorStatistics& s = m_stats;
+    const double exact = ExactReturn(*m_engine).Return.Value();
+    lstStatistics->clear();
+    auto row = [this](const QString& name, const QString& value, bool bold = false) {
+        auto* item = new QTreeWidgetItem(lstStatistics, {name, value});
+        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        if (bold) {
+            QFont f = lstStatistics->font();
+            f.setBold(true);
+            item->setFont(0, f);
+            item->setFont(1, f);
+        }
+    };
+    row(AdvisorText("Hands"), QLocale().toString(qlonglong(s.Hands)), true);
+    row(AdvisorText("Staked"), QLocale().toString(qlonglong(s.Staked)));
+    row(AdvisorText("Paid"), QLocale().toString(qlonglong(s.Paid)));
+    row(AdvisorText("Return"), s.Staked ? Percent(s.Return()) : QStringLiteral("-"), true);
+    row(AdvisorText("Exact Return"), Percent(exact));
+    row(AdvisorText("Lost"),
+        Credits(s.LostValue(), 2) +
+            (s.Staked ? QStringLiteral(" (%1)").arg(Percent(s.LostValue() / s.Staked, 2))
+                      : QString()));
+    row(AdvisorText("Mistakes"), QLocale().toString(qlonglong(s.MistakeCount())), true);
+    const char* kinds[MistakeKindCount] = {"Too Few", "Too Many", "Other Cards", "Wrong Guess"};
+    for (int k = 0; k < MistakeKindCount; ++k)
+        row(QStringLiteral("    ") + AdvisorText(kinds[k]),
+            QLocale().toString(qlonglong(s.Mistakes[k])));
+    row(AdvisorText("Gamble"), QStringLiteral("%1/%2, +%3, -%4")
+                                   .arg(s.GuessesRight)
+                                   .arg(s.Guesses)
+                                   .arg(s.GambleWon)
+                                   .arg(s.GambleLost));
+
+    lstHands->clear();
+    for (int c = 8; c >= 0; --c) {
+        auto* item = new QTreeWidgetItem(lstHands, {CategoryName(c),
+                                                    QLocale().toString(qlonglong(s.Counts[c])),
+                                                    QLocale().toString(s.Expected[c], 'f', 2)});
+        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    }
+}
+
+void frmAdvisor::ShowCharts() {
+    const AdvisorStatistics& s = m_stats;
+    const double exact = ExactReturn(*m_engine).Return.Value() * 100.0;
+
+    QChart* returns = MakeChart();
+    returns->setTitle(AdvisorText("Return"));
+    auto* played = new QLineSeries;
+    played->setName(AdvisorText("Return"));
+    played->append(0, 0);
+    double top = exact;
+    for (const auto& [hand, value] : s.History) {
+        played->append(double(hand), value * 100.0);
+        top = std::max(top, value * 100.0);
+    }
+    auto* perfect = new QLineSeries;
+    perfect->setName(AdvisorText("Exact Return"));
+    const double last = std::max<double>(double(s.Hands), 1.0);
+    perfect->append(0, exact);
+    perfect->append(last, exact);
+    played->setPen(QPen(Felt, 2));
+    perfect->setPen(QPen(Gold, 2, Qt::DashLine));
+    returns->addSeries(played);
+    returns->addSeries(perfect);
+    auto* handsAxis = new QValueAxis;
+    handsAxis->setRange(0, last);
+    handsAxis->setLabelFormat(QStringLiteral("%d"));
+    handsAxis->setLabelsFont(WindowFont(10));
+    auto* percentAxis = new QValueAxis;
+    percentAxis->setRange(0, std::min(std::ceil(top / 50.0) * 50.0, 1000.0));
+    percentAxis->setLabelFormat(QStringLiteral("%d %%"));
+    percentAxis->setLabelsFont(WindowFont(10));
+    returns->addAxis(handsAxis, Qt::AlignBottom);
+    returns->addAxis(percentAxis, Qt::AlignLeft);
+    for (QLineSeries* series : {played, perfect}) {
+        series->attachAxis(handsAxis);
+        series->attachAxis(percentAxis);
+    }
+    QChart* old = chtReturn->chart();
+    chtReturn->setChart(returns);
+    delete old;
+
+    QChart* hands = MakeChart();
+    hands->setTitle(AdvisorText("Hands"));
+    auto* count = new QBarSet(AdvisorText("Count"));
+    auto* expected = new QBarSet(AdvisorText("Expected"));
+    count->setColor(Felt);
+    expected->setColor(Gold);
+    QStringList names;
+    double most = 1;
+    // Counts span five powers of ten; a log scale shows them all. A count
+    // of 0 is drawn at the floor.
+    constexpr double Floor = 0.1;
+    for (int c = 1; c <= 8; ++c) {
+        names << CategoryName(c);
+        count->append(std::max<double>(double(s.Counts[c]), Floor));
+        expected->append(std::max(s.Expected[c], Floor));
+        most = std::max({most, double(s.Counts[c]), s.Expected[c]});
+    }
+    auto* bars = new QHorizontalBarSeries;
+    bars->append(count);
+    bars->append(expected);
+    hands->addSeries(bars);
+    auto* categories = new QBarCategoryAxis;
+    categories->append(names);
+    categories->setLabelsFont(WindowFont(10));
+    auto* counts = new QLogValueAxis;
+    counts->setBase(10);
+    counts->setRange(Floor, std::pow(10.0, std::ceil(std::log10(most * 1.5))));
+    counts->setLabelFormat(QStringLiteral("%g"));
+    counts->setLabelsFont(WindowFont(10));
+    hands->addAxis(categories, Qt::AlignLeft);
+    hands->addAxis(counts, Qt::AlignBottom);
+    bars->attachAxis(categories);
+    bars->attachAxis(counts);
+    old = chtHands->chart();
+    chtHands->setChart(hands);
+    delete old;
+}
+
+void frmAdvisor::SaveSoon() {
+    if (m_savePending) return;
+    m_savePending = true;
+    // Written while the table pauses, not in the middle of its handler.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_savePending) return;
+        m_savePending = false;
+        SaveStatistics(m_statsPath, m_stats);
+    });
+}
+
+void frmAdvisor::ResetStatistics() {
+    if (platform::Platform::Current().MessageBox(
+            this, AdvisorText("Reset Question"), AppTitle, platform::MsgIcon::Question,
+            platform::MsgButtons::YesNo) != platform::MsgAnswer::Yes)
+        return;
+    m_stats.Clear();
+    SaveSoon();
+    ShowStatistics();
+    ShowCharts();
+}

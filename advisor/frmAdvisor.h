@@ -1,0 +1,104 @@
+#pragma once
+// The Advisor: a window beside the table that values every hold of the dealt
+// hand, warns before a costly draw when asked to, gives the gamble's chances
+// and keeps the session's statistics with their charts. It listens to the
+// table through AdvisorHook while it is open and changes nothing the table
+// does, but for the warning's held-back draw, which the player switches on.
+
+#include "advisor/mdlAdvisor.h"
+#include "advisor/mdlAdvisorStatistics.h"
+#include "table/AdvisorHook.h"
+
+#include <QWidget>
+#include <array>
+#include <memory>
+
+class QCheckBox;
+class QChartView;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QTreeWidget;
+class clsAdvisorMarks;
+
+class frmAdvisor : public QWidget, public AdvisorHook {
+    Q_OBJECT
+  public:
+    // table: the game table; cards: its five card controls, which the
+    // Advisor marks with an overlay of its own.
+    frmAdvisor(QWidget* table, const std::array<QWidget*, 5>& cards);
+    ~frmAdvisor() override;
+
+    void InitForm();
+    void SetCaptions();
+
+    void TableChanged(TableEvent event, int detail) override;
+    bool DrawAllowed() override;
+
+    // The hold values of the hand on the table (valid while HasDeal).
+    bool HasDeal() const { return m_hasDeal; }
+    const HoldValues& Values() const { return m_values; }
+    const AdvisorStatistics& Statistics() const { return m_stats; }
+    // The gamble's advice shown now (valid while HasGamble).
+    bool HasGamble() const { return m_hasGamble; }
+    const GambleAdvice& Gamble() const { return m_gamble; }
+    // The held mask a warning holds the draw for; -1 when none.
+    int WarnedMask() const { return m_warnedMask; }
+
+    QLabel* lblWindowTitle = nullptr;
+    QTabWidget* tabPages = nullptr;
+    // Hand page.
+    QLabel* lblHandInfo = nullptr;
+    QTreeWidget* lstHolds = nullptr;
+    QLabel* lblYourHold = nullptr;
+    QCheckBox* chkWarn = nullptr;
+    QLabel* lblWarning = nullptr;
+    // Gamble page.
+    QLabel* lblSeen = nullptr;
+    QLabel* lblNextGuess = nullptr;
+    QLabel *lblHigh = nullptr, *lblLow = nullptr;
+    QProgressBar *barHigh = nullptr, *barLow = nullptr;
+    QLabel* lblAdvice = nullptr;
+    QLabel* lblGambleValue = nullptr;
+    // Statistics page.
+    QTreeWidget* lstStatistics = nullptr;
+    QTreeWidget* lstHands = nullptr;
+    QPushButton* cmdReset = nullptr;
+    // Charts page.
+    QChartView* chtReturn = nullptr;
+    QChartView* chtHands = nullptr;
+    QPushButton* cmdClose = nullptr;
+    clsAdvisorMarks* marks = nullptr;
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+  private:
+    void CreateControls();
+    void AnalyseDeal();
+    void ShowHolds();
+    void ShowYourHold();
+    void RecordDraw();
+    void RecordGuess(int guess);
+    void ShowGamble();
+    void ShowStatistics();
+    void ShowCharts();
+    void SaveSoon();
+    void ResetStatistics();
+    void PlaceBesideTable();
+
+    QWidget* m_table;
+    std::array<QWidget*, 5> m_cards;
+    std::unique_ptr<StrategyEngine> m_engine;
+    std::array<int16_t, 5> m_dealt{};
+    int m_dealtBet = 0;
+    HoldValues m_values;
+    bool m_hasDeal = false;
+    GambleAdvice m_gamble;
+    bool m_hasGamble = false;
+    int m_warnedMask = -1;
+    AdvisorStatistics m_stats;
+    QString m_statsPath;
+    bool m_savePending = false;
+};

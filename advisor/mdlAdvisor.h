@@ -1,0 +1,66 @@
+#pragma once
+// The Advisor's reading of the table: the holds of a dealt hand ranked by
+// value, what a hold costs against the best, and the gamble's chances. Pure
+// functions over the strategy engine; the table's state is passed in.
+
+#include "strategy/mdlStrategy.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// One hold of a dealt hand. Values are exact: PaySum / Draws per unit bet.
+struct RankedHold {
+    unsigned Mask = 0; // bit p: position p + 1 held
+    int64_t PaySum = 0;
+    int64_t Draws = 1;
+    int Rank = 1; // 1 for the best; equal values share a rank
+    bool Best = false;
+    double Credits(int bet) const { return double(PaySum) * bet / double(Draws); }
+};
+
+// The 32 holds, best first; ties keep mask order and share their rank.
+std::vector<RankedHold> RankHolds(const HoldValues& values);
+
+// How the value of hold a compares with hold b: negative, 0 or positive.
+int CompareHolds(const HoldValues& values, unsigned a, unsigned b);
+
+// What holding `held` instead of a best hold costs, in credits at bet.
+double HoldCost(const HoldValues& values, unsigned held, int bet);
+
+// The kinds of mistakes the statistics count.
+enum MistakeKind : int {
+    MistakeTooFew = 0, // the hold lacks cards of a best hold and has no others
+    MistakeTooMany,    // the hold is a best hold plus cards that should go
+    MistakeOther,      // the hold keeps other cards
+    MistakeGuess,      // the gamble guess with the smaller chance
+    MistakeKindCount,
+};
+// The kind of a hold that is not a best hold, against the lowest best hold it
+// is closest to; -1 for a best hold.
+int ClassifyHold(const HoldValues& values, unsigned held);
+
+// The hold flags of the table as a mask.
+unsigned HeldMask(const std::array<int16_t, 6>& held);
+
+// The gamble's rule of steps, as the table keeps it: Raise is offered while
+// the step counter is not MaxRaise and a table position is left.
+bool RaiseAllowed(int raiseCount, int maxRaise);
+// The guesses still to come: in the guess mode the pending one included,
+// in the win mode those the player may still raise for.
+int GuessesLeft(int raiseCount, int maxRaise, bool guessPending);
+
+struct GambleAdvice {
+    Fraction HighOrRed;  // the chance the next guess HIGHER or RED wins
+    Fraction LowOrBlack; // the same for LOWER or BLACK
+    // 1 HIGHER/RED, 0 LOWER/BLACK, -1 when both are equal.
+    int Better = -1;
+    // Gambling to the limit with the best guesses.
+    int Guesses = 0;
+    Fraction WinToLimit;
+    double Worth() const { return WinToLimit.Value() * double(int64_t(1) << Guesses); }
+    int CardsLeft = 0;
+};
+// previous 0 when the reference card is still to come; then the chances of
+// the next guess are not known yet and only the limit's value is filled.
+GambleAdvice AdviseGamble(CardSet seen, int16_t previous, GambleMode mode, int guessesLeft);

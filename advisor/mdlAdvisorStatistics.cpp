@@ -1,0 +1,197 @@
+#include "advisor/mdlAdvisorStatistics.h"
+
+#include "storage/FileAccess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
+#include <cmath>
+
+namespace {
+
+constexpr int FileVersion = 1;
+const QString Format = QStringLiteral("Quintalor Advisor statistics");
+
+QJsonArray ToArray(const auto& values) {
+    QJsonArray a;
+    for (auto v : values)
+        a.append(double(v));
+    return a;
+}
+
+// A whole count the JSON number holds exactly.
+bool ReadCount(const QJsonValue& v, int64_t& out) {
+    if (!v.isDouble()) return false;
+    const double d = v.toDouble();
+    if (!(d >= 0 && d <= 9e15) || std::floor(d) != d) return false;
+    out = int64_t(d);
+    return true;
+}
+
+bool ReadReal(const QJsonValue& v, double& out) {
+    if (!v.isDouble() || !std::isfinite(v.toDouble())) return false;
+    out = v.toDouble();
+    return true;
+}
+
+template <size_t N> bool ReadCounts(const QJsonValue& v, std::array<int64_t, N>& out) {
+    const QJsonArray a = v.toArray();
+    if (!v.isArray() || a.size() != qsizetype(N)) return false;
+    for (size_t i = 0; i < N; ++i)
+        if (!ReadCount(a[qsizetype(i)], out[i])) return false;
+    return true;
+}
+
+template <size_t N> bool ReadReals(const QJsonValue& v, std::array<double, N>& out) {
+    const QJsonArray a = v.toArray();
+    if (!v.isArray() || a.size() != qsizetype(N)) return false;
+    for (size_t i = 0; i < N; ++i)
+        if (!ReadReal(a[qsizetype(i)], out[i]) || out[i] < 0) return false;
+    return true;
+}
+
+bool Parse(const QByteArray& bytes, AdvisorStatistics& s) {
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject()) return false;
+    const QJsonObject o = doc.object();
+    if (o.value("format").toString() != Format || o.value("version").toInt() != FileVersion)
+        return false;
+    if (!ReadCount(o.value("hands"), s.Hands) || !ReadCount(o.value("staked"), s.Staked) ||
+        !ReadCount(o.value("paid"), s.Paid) || !ReadReal(o.value("bestValue"), s.BestValue) ||
+        !ReadReal(o.value("heldValue"), s.HeldValue) ||
+        !ReadCounts(o.value("mistakes"), s.Mistakes) || !ReadCounts(o.value("counts"), s.Counts) ||
+        !ReadReals(o.value("expected"), s.Expected) || !ReadCount(o.value("guesses"), s.Guesses) ||
+        !ReadCount(o.value("guessesRight"), s.GuessesRight) ||
+        !ReadCount(o.value("gambleWon"), s.GambleWon) ||
+        !ReadCount(o.value("gambleLost"), s.GambleLost) ||
+        !ReadCount(o.value("historyStep"), s.HistoryStep) || !o.value("warn").isBool())
+        return false;
+    s.WarnBeforeDraw = o.value("warn").toBool();
+    // Numbers that cannot come from play are a damaged file.
+    int64_t counted = 0;
+    for (int64_t c : s.Counts)
+        counted += c;
+    if (counted != s.Hands || s.MistakeCount() - s.Mistakes[MistakeGuess] > s.Hands ||
+        s.GuessesRight > s.Guesses || s.Mistakes[MistakeGuess] > s.Guesses || s.Staked < s.Hands ||
+        s.HistoryStep < 1 || s.BestValue + 1e-6 < s.HeldValue)
+        return false;
+    const QJsonArray history = o.value("history").toArray();
+    if (!o.value("history").isArray() || history.size() > AdvisorStatistics::MaxHistory)
+        return false;
+    int64_t last = 0;
+    for (const QJsonValue& point : history) {
+        const QJsonArray p = point.toArray();
+        int64_t hand = 0;
+        double value = 0;
+        if (p.size() != 2 || !ReadCount(p[0], hand) || !ReadReal(p[1], value) || hand <= last ||
+            hand > s.Hands || value < 0)
+            return false;
+        s.History.emplace_back(hand, value);
+        last = hand;
+    }
+    return true;
+}
+
+} // namespace
+
+int64_t AdvisorStatistics::MistakeCount() const {
+    int64_t n = 0;
+    for (int64_t m : Mistakes)
+        n += m;
+    return n;
+}
+
+void AdvisorStatistics::RecordHand(int bet, int category, int64_t paid, double heldValue,
+                                   double bestValue, int mistake,
+                                   const std::array<double, 9>& chances) {
+    ++Hands;
+    Staked += bet;
+    Paid += paid;
+    HeldValue += heldValue;
+    BestValue += bestValue;
+    if (mistake >= 0 && mistake < MistakeKindCount) ++Mistakes[mistake];
+    if (category >= 0 && category < 9) ++Counts[category];
+    for (int c = 0; c < 9; ++c)
+        Expected[c] += chances[c];
+    if (Hands % HistoryStep == 0) {
+        History.emplace_back(Hands, Return());
+        if (int(History.size()) > MaxHistory) {
+            // Keep the points of the doubled step.
+            HistoryStep *= 2;
+            std::vector<std::pair<int64_t, double>> kept;
+            for (const auto& point : History)
+                if (point.first % HistoryStep == 0) kept.push_back(point);
+            History = std::move(kept);
+        }
+    }
+}
+
+void AdvisorStatistics::RecordGuess(bool right, bool worseGuess, int64_t stake) {
+    ++Guesses;
+    if (right) {
+        ++GuessesRight;
+        GambleWon += stake;
+    } else {
+        GambleLost += stake;
+    }
+    if (worseGuess) ++Mistakes[MistakeGuess];
+}
+
+void AdvisorStatistics::Clear() {
+    const bool warn = WarnBeforeDraw;
+    *this = AdvisorStatistics();
+    WarnBeforeDraw = warn;
+}
+
+QString StatisticsPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/Quintalor/ADVISOR.JSON");
+}
+
+StatisticsLoad LoadStatistics(const QString& path, AdvisorStatistics& out) {
+    const RegularFileRead read = ReadRegularFile(path);
+    if (read.status == RegularFileRead::Missing) {
+        out = AdvisorStatistics();
+        return StatisticsLoad::Missing;
+    }
+    AdvisorStatistics parsed;
+    if (read.IsRead() && Parse(read.bytes, parsed)) {
+        out = std::move(parsed);
+        return StatisticsLoad::Loaded;
+    }
+    // Kept aside whole; the next save writes a fresh file in its place.
+    if (read.IsRead()) ReplaceFile(path + QStringLiteral(".damaged"), read.bytes, 0600);
+    out = AdvisorStatistics();
+    return StatisticsLoad::Damaged;
+}
+
+bool SaveStatistics(const QString& path, const AdvisorStatistics& s) {
+    QJsonObject o;
+    o.insert("format", Format);
+    o.insert("version", FileVersion);
+    o.insert("hands", double(s.Hands));
+    o.insert("staked", double(s.Staked));
+    o.insert("paid", double(s.Paid));
+    o.insert("bestValue", s.BestValue);
+    o.insert("heldValue", s.HeldValue);
+    o.insert("mistakes", ToArray(s.Mistakes));
+    o.insert("counts", ToArray(s.Counts));
+    o.insert("expected", ToArray(s.Expected));
+    o.insert("guesses", double(s.Guesses));
+    o.insert("guessesRight", double(s.GuessesRight));
+    o.insert("gambleWon", double(s.GambleWon));
+    o.insert("gambleLost", double(s.GambleLost));
+    o.insert("historyStep", double(s.HistoryStep));
+    QJsonArray history;
+    for (const auto& [hand, value] : s.History)
+        history.append(QJsonArray{double(hand), value});
+    o.insert("history", history);
+    o.insert("warn", s.WarnBeforeDraw);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return ReplaceFile(path, QJsonDocument(o).toJson(QJsonDocument::Indented), 0600);
+}

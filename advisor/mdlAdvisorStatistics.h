@@ -1,0 +1,54 @@
+#pragma once
+// The Advisor's statistics of the hands played while it is open. They last
+// across runs in a file of the player's data folder until the player resets
+// them.
+
+#include "advisor/mdlAdvisor.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+struct AdvisorStatistics {
+    int64_t Hands = 0;
+    int64_t Staked = 0; // credits
+    int64_t Paid = 0;   // credits the draws paid (the gamble apart)
+    // Expected pays, in credits: of the best holds and of the holds played.
+    double BestValue = 0, HeldValue = 0;
+    std::array<int64_t, MistakeKindCount> Mistakes{};
+    std::array<int64_t, 9> Counts{};  // final hands by category
+    std::array<double, 9> Expected{}; // their expected counts, from the holds played
+    int64_t Guesses = 0, GuessesRight = 0;
+    int64_t GambleWon = 0, GambleLost = 0; // credits
+    // The running return (paid / staked) after a hand, thinned evenly to at
+    // most MaxHistory points: (hand number, return).
+    static constexpr int MaxHistory = 2000;
+    std::vector<std::pair<int64_t, double>> History;
+    int64_t HistoryStep = 1;
+    // The Advisor's own choice, kept with its numbers.
+    bool WarnBeforeDraw = false;
+
+    double LostValue() const { return BestValue - HeldValue; }
+    double Return() const { return Staked ? double(Paid) / double(Staked) : 0.0; }
+    int64_t MistakeCount() const;
+
+    // chances: the chance of each final category for the hold played.
+    void RecordHand(int bet, int category, int64_t paid, double heldValue, double bestValue,
+                    int mistake, const std::array<double, 9>& chances);
+    void RecordGuess(bool right, bool worseGuess, int64_t stake);
+    // Back to no hands, keeping the player's choices.
+    void Clear();
+};
+
+// Where the statistics live: the per-user data folder of the game.
+QString StatisticsPath();
+
+enum class StatisticsLoad { Loaded, Missing, Damaged };
+// A damaged file (unreadable, not ours, numbers that do not add up) leaves
+// out fresh and is kept beside itself with ".damaged" added, so nothing of it
+// is lost.
+StatisticsLoad LoadStatistics(const QString& path, AdvisorStatistics& out);
+// An atomic replace under a unique temporary name; false when it failed.
+bool SaveStatistics(const QString& path, const AdvisorStatistics& stats);

@@ -1,0 +1,106 @@
+#include "advisor/mdlAdvisorTexts.h"
+
+#include "language/mdlLanguage.h"
+#include "rules/mdlGameState.h"
+#include "storage/AnsiCodePage.h"
+#include "storage/FileAccess.h"
+#include "storage/ProfileFile.h"
+
+#include <cstring>
+
+// %1, %2 ... stand for the numbers filled in.
+const std::array<AdvisorTextKey, 52> AdvisorTextKeys = {{
+    {"Advisor", "Advisor"},
+    {"Open Advisor", "Open the Advisor (F2)"},
+    {"Hand Page", "Hand"},
+    {"Gamble Page", "Gamble"},
+    {"Statistics Page", "Statistics"},
+    {"Charts Page", "Charts"},
+    {"Close", "Close"},
+    {"Rank", "Rank"},
+    {"Hold", "Hold"},
+    {"Value", "Value"},
+    {"Draw Five", "Draw five new cards"},
+    {"Waiting Deal", "Deal a hand: the Advisor shows the value of every hold."},
+    {"Holds At Bet", "Value of each hold in credits, at a bet of %1"},
+    {"Best Hold", "Best: %1"},
+    {"Best Holds Tie", "%1 holds are equally best"},
+    {"Your Hold", "Your hold: %1"},
+    {"Your Hold Best", "Your hold is a best hold."},
+    {"Your Hold Costs", "Your hold costs %1 credits against the best."},
+    {"Best Marker", "BEST"},
+    {"Warn", "Warn me before I draw a hold that is not the best"},
+    {"Warning", "Not the best hold: it costs %1 credits. Press DEAL again to draw anyway."},
+    {"Gamble Waiting", "Win a hand: the Advisor shows the chances of the gamble."},
+    {"Cards Seen", "Cards seen: %1, left in the deck: %2"},
+    {"Next Guess", "The next guess wins with"},
+    {"Higher", "HIGHER"},
+    {"Lower", "LOWER (equal counts as lower)"},
+    {"Red", "RED"},
+    {"Black", "BLACK"},
+    {"Reference To Come", "The first RAISE deals the card to compare with."},
+    {"Advice Guess", "Advice: guess %1."},
+    {"Advice Either", "Advice: both guesses are as good."},
+    {"Gamble Value",
+     "Gambling this win %1 times with the best guesses wins %2 times the win with a "
+     "chance of %3: worth %4 times the win."},
+    {"No Gamble Left", "No guess is left: TAKE the win."},
+    {"Hands", "Hands"},
+    {"Staked", "Staked"},
+    {"Paid", "Paid by the draws"},
+    {"Return", "Return"},
+    {"Exact Return", "Return of perfect play"},
+    {"Lost", "Value lost to mistakes"},
+    {"Mistakes", "Mistakes"},
+    {"Too Few", "Held too few cards"},
+    {"Too Many", "Held too many cards"},
+    {"Other Cards", "Held the wrong cards"},
+    {"Wrong Guess", "Took the weaker gamble guess"},
+    {"Gamble", "Gamble: right guesses, won, lost"},
+    {"Hand", "Hand"},
+    {"Count", "Count"},
+    {"Expected", "Expected"},
+    {"Nothing", "No win"},
+    {"Reset", "Reset"},
+    {"Reset Question", "Clear the Advisor's statistics and start a new session?"},
+    {"Damaged", "The Advisor's statistics file was damaged. The statistics start afresh."},
+}};
+
+namespace {
+
+constexpr qsizetype MaxTextLength = 254;
+const char* const Section = "ADVISOR";
+
+std::array<QString, AdvisorTextKeys.size()> Defaults() {
+    std::array<QString, AdvisorTextKeys.size()> texts;
+    for (size_t i = 0; i < texts.size(); ++i)
+        texts[i] = QString::fromUtf8(AdvisorTextKeys[i].defaultText);
+    return texts;
+}
+
+std::array<QString, AdvisorTextKeys.size()> Texts = Defaults();
+QString LoadedFrom;
+
+} // namespace
+
+QString AdvisorText(const char* key) {
+    for (size_t i = 0; i < AdvisorTextKeys.size(); ++i)
+        if (std::strcmp(AdvisorTextKeys[i].key, key) == 0) return Texts[i];
+    Q_ASSERT_X(false, "AdvisorText", "unknown text key");
+    return QString();
+}
+
+void LoadAdvisorTexts() {
+    const QByteArray bytes = ReadRegularFile(LanguageFilePath(LanguageFile)).bytes;
+    for (size_t i = 0; i < AdvisorTextKeys.size(); ++i) {
+        const std::optional<QByteArray> value =
+            profile::FindValue(bytes, Section, AdvisorTextKeys[i].key);
+        Texts[i] = value ? FromAnsi(*value).left(MaxTextLength)
+                         : QString::fromUtf8(AdvisorTextKeys[i].defaultText);
+    }
+    LoadedFrom = LanguageFile;
+}
+
+QString AdvisorTextsLanguage() {
+    return LoadedFrom;
+}

@@ -1,0 +1,56 @@
+#include "advisor_fixture.h"
+
+#include "platform/Platform.h"
+
+AdvisorFixture::AdvisorFixture() {
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    ResetGameState();
+    ResetLanguage();
+    platform::SetProgramFolder(folder.path());
+    LoadPreferences();
+    Rng().scripted.clear();
+    CardClock = [] { return platform::Platform::Current().Now(); };
+    CurrentSoundNumber() = 0;
+    Restart();
+}
+
+AdvisorFixture::~AdvisorFixture() {
+    table.reset();
+    Rng().scripted.clear();
+    platform::SetProgramFolder(QString());
+}
+
+void AdvisorFixture::Restart() {
+    table.reset();
+    table = std::make_unique<frmVideoPoker>();
+    table->InitForm();
+    os.platform.ClearRecords();
+}
+
+frmAdvisor* AdvisorFixture::OpenAdvisor() {
+    if (!Advisor()) table->lblAdvisor->Toggle();
+    return Advisor();
+}
+
+void AdvisorFixture::Deck(std::initializer_list<int> cards) {
+    for (int n : cards)
+        Rng().scripted.push_back(ValueForCard(n));
+}
+
+void AdvisorFixture::StartHand(int bet) {
+    table->lblNew_Click();
+    for (int b = 0; b < bet; ++b)
+        table->imgBet_MouseDown(1);
+}
+
+void AdvisorFixture::Deal(std::initializer_list<int> dealt, std::initializer_list<int> hold) {
+    Deck(dealt);
+    table->imgDeal_MouseDown(1);
+    for (int p : hold)
+        table->imgCard_MouseDown(p - 1, 1);
+}
+
+void AdvisorFixture::Draw(std::initializer_list<int> replacements) {
+    Deck(replacements);
+    table->imgDeal_MouseDown(1);
+}

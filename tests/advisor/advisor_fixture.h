@@ -1,0 +1,55 @@
+#pragma once
+// A game table on the scripted platform with a known deck, a program folder
+// and a data folder of its own, and the Advisor one toggle away.
+
+#include "advisor/clsAdvisorLink.h"
+#include "advisor/clsAdvisorMarks.h"
+#include "advisor/frmAdvisor.h"
+#include "advisor/mdlAdvisorStatistics.h"
+#include "language/mdlLanguage.h"
+#include "media/mdlSound.h"
+#include "platform/ScriptedPlatform.h"
+#include "resources/clsPicture.h"
+#include "rules/mdlCards.h"
+#include "rules/mdlGameState.h"
+#include "storage/mdlPreferences.h"
+#include "table/frmVideoPoker.h"
+
+#include <QTemporaryDir>
+#include <initializer_list>
+#include <memory>
+
+struct AdvisorFixture {
+    platform::ScopedScriptedPlatform os;
+    QTemporaryDir folder;
+    QTemporaryDir data;
+    std::unique_ptr<frmVideoPoker> table;
+
+    AdvisorFixture();
+    ~AdvisorFixture();
+
+    // A new table, as at a restart of the program (the folders stay).
+    void Restart();
+    frmAdvisor* OpenAdvisor();
+    frmAdvisor* Advisor() const { return table->lblAdvisor->Advisor(); }
+
+    void Deck(std::initializer_list<int> cards);
+    // New with the start credit 50 and a bet: mode 3.
+    void StartHand(int bet = 1);
+    // From mode 3: deals, then holds the positions given (1..5).
+    void Deal(std::initializer_list<int> dealt, std::initializer_list<int> hold = {});
+    void Draw(std::initializer_list<int> replacements = {});
+};
+
+inline int Hearts(int rank) {
+    return rank;
+}
+inline int Diamonds(int rank) {
+    return 13 + rank;
+}
+inline int Clubs(int rank) {
+    return 26 + rank;
+}
+inline int Spades(int rank) {
+    return 39 + rank;
+}

@@ -1,0 +1,403 @@
+// The Advisor beside the table: the values it shows after a deal, the
+// warning and its second DEAL, the gamble's chances, the statistics across
+// restarts, and a table that plays the same with the Advisor open.
+#include "advisor_fixture.h"
+
+#include "advisor/mdlAdvisorTexts.h"
+#include "rules/mdlHands.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTreeWidget>
+#include <QtTest>
+#include <bit>
+
+namespace {
+
+// Hand is the cards of a hand in table order.
+std::array<int16_t, 5> Cards(std::initializer_list<int> cards) {
+    std::array<int16_t, 5> a{};
+    int i = 0;
+    for (int c : cards)
+        a[i++] = int16_t(c);
+    return a;
+}
+
+QString CreditsText(double v) {
+    return QLocale().toString(v, 'f', 4);
+}
+
+// The first suit class of the engine's deals with more than one best hold.
+std::array<int16_t, 5> FirstTiedDeal() {
+    StrategyEngine engine;
+    for (const DealClass& d : DealClasses())
+        if (std::popcount(engine.AnalyseHand(d.Cards).BestHolds) > 1) return d.Cards;
+    return {};
+}
+
+// A hand and its gamble, the same whatever watches: a flush dealt and held,
+// a raise on a seven, a right HIGHER, then the take counted up.
+QString PlayWholeHand(AdvisorFixture& f) {
+    f.StartHand(2);
+    f.Deal({Hearts(2), Hearts(5), Hearts(7), Hearts(9), Hearts(11)}, {1, 2, 4, 3, 5});
+    f.table->imgCard_MouseDown(2, 2);
+    f.table->imgCard_MouseDown(2, 2);
+    f.Draw();
+    f.Deck({Clubs(7)});
+    f.table->imgRaise_MouseDown(1);
+    f.Deck({Diamonds(12)});
+    f.table->imgHigh_MouseDown(1);
+    f.table->imgTake_MouseDown(1);
+    f.StartHand();
+    f.Deal({Spades(2), Spades(9), Clubs(4), Hearts(13), Diamonds(6)});
+    f.Draw({Clubs(2), Clubs(3), Clubs(5), Clubs(6), Clubs(8)});
+    QString pictures;
+    for (int p = 0; p < 5; ++p)
+        pictures += QStringLiteral(" %1/%2")
+                        .arg(f.table->imgCard[p]->Picture())
+                        .arg(f.table->imgHold[p]->Picture());
+    return QStringLiteral("mode %1 credit %2 win %3 info %4 pictures%5")
+        .arg(f.table->GameMode)
+        .arg(Credit.Format(), HandWin.Format(), f.table->lblInfo->text(), pictures);
+}
+
+} // namespace
+
+class AdvisorTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void holdValuesAgreeWithTheEngine_data();
+    void holdValuesAgreeWithTheEngine();
+    void warningHoldsTheDrawUntilASecondDeal_data();
+    void warningHoldsTheDrawUntilASecondDeal();
+    void warningClearsWhenTheHoldsChange();
+    void gambleChancesFromTheCardsSeen();
+    void redOrBlackChances();
+    void guessesAndHandsAreCounted();
+    void statisticsSurviveARestart();
+    void damagedStatisticsStartAfresh_data();
+    void damagedStatisticsStartAfresh();
+    void theTablePlaysTheSameWithTheAdvisorOpen();
+    void f2OpensAndClosesTheAdvisor();
+};
+
+void AdvisorTest::holdValuesAgreeWithTheEngine_data() {
+    QTest::addColumn<QList<int>>("dealt");
+    QTest::addColumn<int>("bet");
+    QTest::newRow("suited 9-T-J over a low pair")
+        << QList<int>{Spades(9), Spades(10), Spades(11), Diamonds(2), Clubs(2)} << 1;
+    QTest::newRow("a dealt flush at bet 5")
+        << QList<int>{Hearts(2), Hearts(5), Hearts(7), Hearts(9), Hearts(11)} << 5;
+    QTest::newRow("nothing at all at bet 3")
+        << QList<int>{Spades(2), Hearts(7), Clubs(9), Diamonds(4), Spades(13)} << 3;
+    const std::array<int16_t, 5> tie = FirstTiedDeal();
+    QTest::newRow("two equal best holds")
+        << QList<int>{tie[0], tie[1], tie[2], tie[3], tie[4]} << 1;
+}
+
+void AdvisorTest::holdValuesAgreeWithTheEngine() {
+    QFETCH(QList<int>, dealt);
+    QFETCH(int, bet);
+    QVERIFY(dealt[0] != 0);
+    AdvisorFixture f;
+    frmAdvisor* advisor = f.OpenAdvisor();
+    QVERIFY(advisor);
+    f.StartHand(bet);
+    f.Deal({dealt[0], dealt[1], dealt[2], dealt[3], dealt[4]});
+    QCOMPARE(f.table->GameMode, int16_t(ModeHold));
+
+    StrategyEngine engine;
+    const HoldValues values =
+        engine.AnalyseHand(Cards({dealt[0], dealt[1], dealt[2], dealt[3], dealt[4]}));
+    QTreeWidget* list = advisor->lstHolds;
+    QCOMPARE(list->topLevelItemCount(), 32);
+    uint32_t shownBest = 0, seen = 0;
+    double last = 1e9;
+    for (int i = 0; i < 32; ++i) {
+        QTreeWidgetItem* item = list->topLevelItem(i);
+        const unsigned mask = item->data(0, Qt::UserRole).toUInt();
+        seen |= 1u << mask;
+        const double value = values.Expected(mask) * bet;
+        QCOMPARE(item->text(2), CreditsText(value));
+        QVERIFY2(value <= last + 1e-12, "ranked best first");
+        last = value;
+        if (item->text(0).startsWith(QLatin1String("1")) && item->text(0).size() <= 2 &&
+            (item->text(0) == "1" || item->text(0) == "1="))
+            shownBest |= 1u << mask;
+    }
+    QCOMPARE(seen, 0xFFFFFFFFu);
+    QCOMPARE(shownBest, values.BestHolds);
+    const bool tied = std::popcount(values.BestHolds) > 1;
+    QCOMPARE(list->topLevelItem(0)->text(0), QString(tied ? "1=" : "1"));
+    QCOMPARE(advisor->lblYourHold->text().contains(
+                 QString::number(std::popcount(values.BestHolds)) + " holds are equally best"),
+             tied);
+
+    // The best hold is marked over the cards; the table's own pictures stay.
+    QCOMPARE(advisor->marks->MarkedMask(), values.Best());
+    QVERIFY(advisor->marks->isVisible() || !f.table->isVisible());
+    for (int p = 0; p < 5; ++p) {
+        QCOMPARE(f.table->imgCard[p]->Picture(), dealt[p]);
+        QCOMPARE(f.table->imgHold[p]->Picture(), int(NotHeldPicture));
+    }
+}
+
+void AdvisorTest::warningHoldsTheDrawUntilASecondDeal_data() {
+    QTest::addColumn<bool>("warn");
+    QTest::addColumn<QList<int>>("hold");
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("a costly hold is held back") << true << QList<int>{} << true;
+    QTest::newRow("the best hold draws at once") << true << QList<int>{1, 2} << false;
+    QTest::newRow("no warning unless asked") << false << QList<int>{} << false;
+}
+
+void AdvisorTest::warningHoldsTheDrawUntilASecondDeal() {
+    QFETCH(bool, warn);
+    QFETCH(QList<int>, hold);
+    QFETCH(bool, warned);
+    AdvisorFixture f;
+    frmAdvisor* advisor = f.OpenAdvisor();
+    QVERIFY(!advisor->chkWarn->isChecked());
+    advisor->chkWarn->setChecked(warn);
+    f.StartHand(2);
+    // A pair of jacks: holding it is the one best hold.
+    const auto dealt = Cards({Hearts(11), Diamonds(11), Clubs(2), Spades(5), Diamonds(9)});
+    f.Deal({dealt[0], dealt[1], dealt[2], dealt[3], dealt[4]});
+    for (int p : hold)
+        f.table->imgCard_MouseDown(p - 1, 1);
+    f.os.platform.ClearRecords();
+
+    f.Draw({Clubs(3), Clubs(4), Clubs(6), Clubs(7), Clubs(8)});
+    if (warned) {
+        QCOMPARE(f.table->GameMode, int16_t(ModeHold));
+        QVERIFY(f.os.platform.log.isEmpty());
+        StrategyEngine engine;
+        const HoldValues values = engine.AnalyseHand(dealt);
+        const double cost = (values.Expected(3) - values.Expected(0)) * 2;
+        QVERIFY(advisor->lblWarning->text().contains(CreditsText(cost)));
+        QCOMPARE(advisor->marks->Warning(), advisor->lblWarning->text());
+        for (int p = 0; p < 5; ++p)
+            QCOMPARE(f.table->imgCard[p]->Picture(), int(dealt[p]));
+        f.table->imgDeal_MouseDown(1);
+    }
+    QVERIFY(f.table->GameMode != ModeHold);
+    QVERIFY(advisor->marks->Warning().isEmpty());
+    QCOMPARE(advisor->Statistics().Hands, int64_t(1));
+    QCOMPARE(advisor->Statistics().Mistakes[MistakeTooFew], int64_t(hold.isEmpty() ? 1 : 0));
+}
+
+void AdvisorTest::warningClearsWhenTheHoldsChange() {
+    AdvisorFixture f;
+    frmAdvisor* advisor = f.OpenAdvisor();
+    advisor->chkWarn->setChecked(true);
+    f.StartHand();
+    f.Deal({Hearts(11), Diamonds(11), Clubs(2), Spades(5), Diamonds(9)}, {1});
+    f.table->imgDeal_MouseDown(1);
+    QCOMPARE(advisor->WarnedMask(), 1);
+    // Another hold that is not the best: warned afresh, not drawn.
+    f.table->imgCard_MouseDown(2, 1);
+    QCOMPARE(advisor->WarnedMask(), -1);
+    f.table->imgDeal_MouseDown(1);
+    QCOMPARE(f.table->GameMode, int16_t(ModeHold));
+    QCOMPARE(advisor->WarnedMask(), 5);
+    // Mending the hold draws at once.
+    f.table->imgCard_MouseDown(2, 1);
+    f.table->imgCard_MouseDown(1, 1);
+    f.Draw({Clubs(3), Clubs(4), Clubs(6)});
+    QVERIFY(f.table->GameMode != ModeHold);
+    QCOMPARE(advisor->Statistics().MistakeCount(), int64_t(0));
+}
+
+// The flush of hearts 2, 5, 7, 9, J is on the table, six cards with the seven
+// of clubs as the first gamble card.
+void AdvisorTest::gambleChancesFromTheCardsSeen() {
+    AdvisorFixture f;
+    frmAdvisor* advisor = f.OpenAdvisor();
+    f.StartHand();
+    f.Deal({Hearts(2), Hearts(5), Hearts(7), Hearts(9), Hearts(11)}, {1, 2, 3, 4, 5});
+    f.Draw();
+    QCOMPARE(f.table->GameMode, int16_t(ModeWin));
+    QVERIFY(advisor->HasGamble());
+    QCOMPARE(advisor->Gamble().Guesses, 4);
+    QCOMPARE(advisor->Gamble().HighOrRed.Denominator, int64_t(1)); // card to compare still to come
+
+    f.Deck({Clubs(7)});
+    f.table->imgRaise_MouseDown(1);
+    QCOMPARE(f.table->GameMode, int16_t(ModeGuess));
+    GambleAdvice a = advisor->Gamble();
+    // 46 cards left; above a seven: 28 less the nine and the jack of hearts.
+    QCOMPARE(a.CardsLeft, 46);
+    QCOMPARE(a.HighOrRed, (Fraction{13, 23}));
+    QCOMPARE(a.LowOrBlack, (Fraction{10, 23}));
+    QCOMPARE(a.Better, 1);
+    QVERIFY(advisor->lblAdvice->text().contains("HIGHER"));
+    QCOMPARE(advisor->barHigh->format(),
+             QString("13/23 = ") + QLocale().toString(56.52, 'f', 2) + " %");
+
+    // After a right guess on the three of diamonds, the next raise compares
+    // with it: 45 left, six of them (the other 2s and 3s) at or below it.
+    f.Deck({Diamonds(3)});
+    f.table->imgLow_MouseDown(1);
+    QCOMPARE(f.table->GameMode, int16_t(ModeWin));
+    QCOMPARE(advisor->Gamble().Guesses, 3);
+    f.table->imgRaise_MouseDown(1);
+    a = advisor->Gamble();
+    QCOMPARE(a.CardsLeft, 45);
+    QCOMPARE(a.LowOrBlack, (Fraction{2, 15}));
+    QCOMPARE(a.HighOrRed, (Fraction{13, 15}));
+    QCOMPARE(a.Guesses, 3);
+    QCOMPARE(a.WinToLimit, GambleWinChance(MakeCardSet({Hearts(2), Hearts(5), Hearts(7), Hearts(9),
+                                                        Hearts(11), Clubs(7), Diamonds(3)}),
+                                           int16_t(Diamonds(3)), GambleHigherLower, 3));
+}
+
+void AdvisorTest::redOrBlackChances() {
+    AdvisorFixture f;
+    RaiseMode = 1;
+    frmAdvisor* advisor = f.OpenAdvisor();
+    f.StartHand();
+    f.Deal({Hearts(2), Hearts(5), Hearts(7), Hearts(9), Hearts(11)}, {1, 2, 3, 4, 5});
+    f.Draw();
+    f.Deck({Clubs(7)});
+    f.table->imgRaise_MouseDown(1);
+    const GambleAdvice& a = advisor->Gamble();
+    QCOMPARE(a.HighOrRed, (Fraction{21, 46}));
+    QCOMPARE(a.LowOrBlack, (Fraction{25, 46}));
+    QCOMPARE(a.Better, 0);
+    QVERIFY(advisor->lblAdvice->text().contains("BLACK"));
+}
+
+void AdvisorTest::guessesAndHandsAreCounted() {
+    AdvisorFixture f;
+    frmAdvisor* advisor = f.OpenAdvisor();
+    f.StartHand(3);
+    f.Deal({Hearts(2), Hearts(5), Hearts(7), Hearts(9), Hearts(11)}, {1, 2, 3, 4, 5});
+    f.Draw();
+    // LOWER against a seven is the weaker guess, and here it wins.
+    f.Deck({Clubs(7)});
+    f.table->imgRaise_MouseDown(1);
+    f.Deck({Diamonds(3)});
+    f.table->imgLow_MouseDown(1);
+    // HIGHER against a three is the better one, and here it loses.
+    f.table->imgRaise_MouseDown(1);
+    f.Deck({Spades(2)});
+    f.table->imgHigh_MouseDown(1);
+    QCOMPARE(f.table->GameMode, int16_t(ModePlaceBet));
+
+    const AdvisorStatistics& s = advisor->Statistics();
+    QCOMPARE(s.Hands, int64_t(1));
+    QCOMPARE(s.Staked, int64_t(3));
+    QCOMPARE(s.Paid, int64_t(21));
+    QCOMPARE(s.Counts[HandFlush], int64_t(1));
+    QCOMPARE(s.Expected[HandFlush], 1.0); // all five held: the flush is sure
+    QCOMPARE(s.Guesses, int64_t(2));
+    QCOMPARE(s.GuessesRight, int64_t(1));
+    QCOMPARE(s.GambleWon, int64_t(21));
+    QCOMPARE(s.GambleLost, int64_t(42));
+    QCOMPARE(s.Mistakes[MistakeGuess], int64_t(1));
+    QCOMPARE(s.LostValue(), 0.0);
+    QCOMPARE(advisor->lstHands->topLevelItem(8 - HandFlush)->text(1), QString("1"));
+}
+
+void AdvisorTest::statisticsSurviveARestart() {
+    AdvisorFixture f;
+    f.OpenAdvisor()->chkWarn->setChecked(true);
+    f.StartHand(2);
+    // Holding one jack of the pair is a mistake: warned, then drawn anyway.
+    f.Deal({Hearts(11), Diamonds(11), Clubs(2), Spades(5), Diamonds(9)}, {1});
+    f.table->imgDeal_MouseDown(1);
+    f.Draw({Clubs(3), Clubs(4), Clubs(6), Clubs(7)});
+    const AdvisorStatistics before = f.Advisor()->Statistics();
+    QCOMPARE(before.Hands, int64_t(1));
+    QVERIFY(before.LostValue() > 0);
+
+    f.Restart();
+    QVERIFY(QFile::exists(StatisticsPath()));
+    QVERIFY(!f.Advisor());
+    frmAdvisor* advisor = f.OpenAdvisor();
+    const AdvisorStatistics& after = advisor->Statistics();
+    QCOMPARE(after.Hands, before.Hands);
+    QCOMPARE(after.Staked, int64_t(2));
+    QCOMPARE(after.Counts, before.Counts);
+    QCOMPARE(after.Mistakes, before.Mistakes);
+    QCOMPARE(after.History, before.History);
+    QVERIFY(qAbs(after.LostValue() - before.LostValue()) < 1e-9);
+    QVERIFY(advisor->chkWarn->isChecked());
+    QVERIFY(f.os.platform.boxes.empty());
+}
+
+void AdvisorTest::damagedStatisticsStartAfresh_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("not JSON") << QByteArray("\x01\x02garbage{");
+    QTest::newRow("cut short") << QByteArray(
+        R"({"format":"Quintalor Advisor statistics","version":1,"hands":3)");
+    QTest::newRow("someone else's file") << QByteArray(R"({"format":"other","version":1})");
+    AdvisorStatistics s;
+    s.Hands = 2; // counts that do not add up to the hands
+    s.Staked = 2;
+    s.Counts[HandNone] = 1;
+    QTemporaryDir dir;
+    SaveStatistics(dir.filePath("s"), s);
+    QFile file(dir.filePath("s"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QTest::newRow("numbers that do not add up") << file.readAll();
+}
+
+void AdvisorTest::damagedStatisticsStartAfresh() {
+    QFETCH(QByteArray, bytes);
+    AdvisorFixture f;
+    QDir().mkpath(QFileInfo(StatisticsPath()).absolutePath());
+    {
+        QFile file(StatisticsPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    frmAdvisor* advisor = f.OpenAdvisor();
+    QCOMPARE(int(f.os.platform.boxes.size()), 1);
+    QCOMPARE(f.os.platform.boxes[0].text, AdvisorText("Damaged"));
+    QCOMPARE(advisor->Statistics().Hands, int64_t(0));
+    QFile kept(StatisticsPath() + ".damaged");
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), bytes);
+
+    // Said once: the fresh file reads fine the next time.
+    f.Restart();
+    f.OpenAdvisor();
+    QVERIFY(f.os.platform.boxes.empty());
+    QCOMPARE(f.Advisor()->Statistics().Hands, int64_t(0));
+}
+
+void AdvisorTest::theTablePlaysTheSameWithTheAdvisorOpen() {
+    QStringList logs[2];
+    QString states[2];
+    for (int open = 0; open < 2; ++open) {
+        AdvisorFixture f;
+        if (open) f.OpenAdvisor();
+        f.os.platform.ClearRecords();
+        states[open] = PlayWholeHand(f);
+        logs[open] = f.os.platform.log;
+        QCOMPARE(f.Advisor() != nullptr, bool(open));
+        if (open) QCOMPARE(f.Advisor()->Statistics().Hands, int64_t(2));
+    }
+    QVERIFY(logs[0].size() > 50);
+    QCOMPARE(logs[1], logs[0]);
+    QCOMPARE(states[1], states[0]);
+}
+
+void AdvisorTest::f2OpensAndClosesTheAdvisor() {
+    AdvisorFixture f;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+    QApplication::sendEvent(f.table.get(), &press);
+    QVERIFY(f.Advisor());
+    QVERIFY(AttachedAdvisor);
+    QCOMPARE(f.table->lblAdvisor->text(), QString("Advisor"));
+    QApplication::sendEvent(f.table.get(), &press);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!f.Advisor());
+    QVERIFY(!AttachedAdvisor);
+}
+
+QTEST_MAIN(AdvisorTest)
+#include "test_advisor.moc"
