@@ -248,9 +248,11 @@ void AdvisorTest::gambleChancesFromTheCardsSeen() {
     QCOMPARE(a.LowOrBlack, (Fraction{2, 15}));
     QCOMPARE(a.HighOrRed, (Fraction{13, 15}));
     QCOMPARE(a.Guesses, 3);
-    QCOMPARE(a.WinToLimit, GambleWinChance(MakeCardSet({Hearts(2), Hearts(5), Hearts(7), Hearts(9),
-                                                        Hearts(11), Clubs(7), Diamonds(3)}),
-                                           int16_t(Diamonds(3)), GambleHigherLower, 3));
+    const std::vector<int16_t> seen = {int16_t(Hearts(2)),  int16_t(Hearts(5)),  int16_t(Hearts(7)),
+                                       int16_t(Hearts(9)),  int16_t(Hearts(11)), int16_t(Clubs(7)),
+                                       int16_t(Diamonds(3))};
+    QCOMPARE(a.WinToLimit,
+             GambleWinChance(MakeCardSet(seen), int16_t(Diamonds(3)), GambleHigherLower, 3));
 }
 
 void AdvisorTest::redOrBlackChances() {
