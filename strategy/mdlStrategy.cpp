@@ -160,6 +160,14 @@ struct CountTables {
     std::vector<std::array<int32_t, Categories>> Set;      // flush correction
 };
 
+constexpr std::array<std::array<int, 5>, 5> Binomial = [] {
+    std::array<std::array<int, 5>, 5> b{};
+    for (int n = 0; n < 5; ++n)
+        for (int k = 0; k < 5; ++k)
+            b[n][k] = int(Choose(n, k));
+    return b;
+}();
+
 CountTables BuildCountTables() {
     CountTables t;
     t.Multiset.assign(MultisetEntries, {});
@@ -190,9 +198,12 @@ CountTables BuildCountTables() {
                                     part[k++] = q[i];
                                     ++taken[q[i]];
                                 }
+                            // The free cards of each rank, chosen for the
+                            // rest of the hand.
                             int64_t ways = 1;
-                            for (int r = 0; r < Ranks; ++r)
-                                ways *= Choose(4 - taken[r], count[r] - taken[r]);
+                            for (int i = 0; i < 5; ++i)
+                                if (i == 0 || q[i] != q[i - 1])
+                                    ways *= Binomial[4 - taken[q[i]]][count[q[i]] - taken[q[i]]];
                             t.Multiset[MultisetIndex(part, k)][category] += int32_t(ways);
                         }
                     }
@@ -497,82 +508,6 @@ unsigned HoldValues::Best() const {
     return BestHolds ? unsigned(std::countr_zero(BestHolds)) : 0;
 }
 
-const std::vector<DealClass>& DealClasses() {
-    // Ranks in descending order, each rank's suits chosen up to the suit
-    // permutations that keep every earlier choice: suits that so far were
-    // taken together form a class (a run of suit numbers), and only how
-    // many of each class are taken matters.
-    static const std::vector<DealClass> classes = [] {
-        std::vector<DealClass> out;
-        out.reserve(134459);
-        struct Step {
-            int rank, count;
-        };
-        std::array<Step, 5> groups;
-        std::array<int, 5> rank{}, suit{};
-        auto choose = [&](auto&& self, int g, int groupCount, int cards,
-                          std::array<int, 4> classSize, int classCount, int64_t weight) -> void {
-            if (g == groupCount) {
-                DealClass d;
-                for (int i = 0; i < 5; ++i)
-                    d.Cards[i] = int16_t(NumberOf(rank[i], suit[i]));
-                d.Weight = int32_t(weight);
-                out.push_back(d);
-                return;
-            }
-            // Distribute groups[g].count cards over the classes.
-            std::array<int, 4> take{};
-            auto spread = [&](auto&& next, int c, int left) -> void {
-                if (c == classCount) {
-                    if (left) return;
-                    std::array<int, 4> size{};
-                    int count = 0, first = 0, placed = cards;
-                    int64_t w = weight;
-                    for (int i = 0; i < classCount; ++i) {
-                        w *= Choose(classSize[i], take[i]);
-                        for (int s = 0; s < take[i]; ++s) {
-                            rank[placed] = groups[g].rank;
-                            suit[placed++] = first + s;
-                        }
-                        if (take[i] > 0 && take[i] < classSize[i]) {
-                            size[count++] = take[i];
-                            size[count++] = classSize[i] - take[i];
-                        } else {
-                            size[count++] = classSize[i];
-                        }
-                        first += classSize[i];
-                    }
-                    self(self, g + 1, groupCount, placed, size, count, w);
-                    return;
-                }
-                for (int t = 0; t <= std::min(left, classSize[c]); ++t) {
-                    take[c] = t;
-                    next(next, c + 1, left - t);
-                }
-            };
-            spread(spread, 0, groups[g].count);
-        };
-        for (int a = Ranks - 1; a >= 0; --a)
-            for (int b = a; b >= 0; --b)
-                for (int c = b; c >= 0; --c)
-                    for (int d = c; d >= 0; --d)
-                        for (int e = d; e >= 0; --e) {
-                            if (a == e) continue;
-                            const int r[5] = {a, b, c, d, e};
-                            int n = 0;
-                            for (int i = 0; i < 5; ++i) {
-                                if (n && groups[n - 1].rank == r[i])
-                                    ++groups[n - 1].count;
-                                else
-                                    groups[n++] = {r[i], 1};
-                            }
-                            choose(choose, 0, n, 0, {4, 0, 0, 0}, 1, 1);
-                        }
-        return out;
-    }();
-    return classes;
-}
-
 StrategyEngine::StrategyEngine(const PayTable& pays) : m_tables(std::make_unique<Tables>()) {
     SetPayTable(pays);
 }
@@ -686,24 +621,138 @@ struct SortedClass {
     int Rank[5], Suit[5];
     int64_t Weight;
 };
+
+// Ranks are dealt their suits from the highest rank down, each up to the
+// suit permutations that keep every earlier choice: suits so far taken
+// together form a class, kept as a run of suit numbers, and only how many of
+// each class a rank takes matters. A state is the run lengths (a
+// composition of 4, eight in all); its moves for a rank of m cards are
+// precomputed.
+struct SuitMove {
+    uint8_t Suits; // bit s: the rank takes suit s
+    uint8_t Next;  // state after the move
+    uint8_t Ways;  // suit choices the move stands for
+};
+struct SuitMoves {
+    std::array<std::array<std::array<SuitMove, 16>, 5>, 8> Move{};
+    std::array<std::array<uint8_t, 5>, 8> Count{};
+};
+constexpr SuitMoves Moves = [] {
+    // The eight compositions of 4, by their runs.
+    std::array<std::array<int, 4>, 8> runs{};
+    std::array<int, 8> length{};
+    for (int id = 0; id < 8; ++id) {
+        // Bit i of id set: a run ends after suit i (i = 0..2).
+        int n = 0, size = 0;
+        for (int suit = 0; suit < 4; ++suit) {
+            ++size;
+            if (suit == 3 || (id >> suit & 1)) {
+                runs[id][n++] = size;
+                size = 0;
+            }
+        }
+        length[id] = n;
+    }
+    SuitMoves m{};
+    for (int id = 0; id < 8; ++id) {
+        // Every way to take t[i] of each run.
+        std::array<int, 4> t{};
+        for (int code = 0; code < 625; ++code) {
+            int c = code, total = 0;
+            bool fits = true;
+            for (int i = 0; i < 4; ++i) {
+                t[i] = c % 5;
+                c /= 5;
+                if (i >= length[id] ? t[i] != 0 : t[i] > runs[id][i]) fits = false;
+                total += t[i];
+            }
+            if (!fits || total == 0 || total > 4) continue;
+            SuitMove move{};
+            int first = 0, next = 0, ways = 1;
+            for (int i = 0; i < length[id]; ++i) {
+                for (int k = 0; k < t[i]; ++k)
+                    move.Suits = uint8_t(move.Suits | 1u << (first + k));
+                ways *= int(Choose(runs[id][i], t[i]));
+                // Runs end where they ended, and where a run splits.
+                const int end = first + runs[id][i] - 1;
+                if (end < 3) next |= 1 << end;
+                if (t[i] > 0 && t[i] < runs[id][i]) next |= 1 << (first + t[i] - 1);
+                first += runs[id][i];
+            }
+            move.Next = uint8_t(next);
+            move.Ways = uint8_t(ways);
+            m.Move[id][total][m.Count[id][total]++] = move;
+        }
+    }
+    return m;
+}();
+
 const std::vector<SortedClass>& SortedClasses() {
     static const std::vector<SortedClass> classes = [] {
         std::vector<SortedClass> out;
-        out.reserve(DealClasses().size());
-        for (const DealClass& d : DealClasses()) {
-            SortedClass c;
-            for (int i = 0; i < 5; ++i) {
-                c.Rank[i] = RankOfNumber(d.Cards[4 - i]);
-                c.Suit[i] = SuitOfNumber(d.Cards[4 - i]);
+        out.reserve(134459);
+        int groupRank[5], groupSize[5], groups = 0;
+        SortedClass c{};
+        // Cards are placed from the top slot down, so the class ends up in
+        // ascending rank order.
+        auto place = [&](auto&& self, int g, int slot, int state, int64_t weight) -> void {
+            if (g >= groups || g >= 5) {
+                c.Weight = weight;
+                out.push_back(c);
+                return;
             }
-            c.Weight = d.Weight;
-            out.push_back(c);
+            const int m = groupSize[g];
+            for (int i = 0; i < Moves.Count[state][m]; ++i) {
+                const SuitMove& move = Moves.Move[state][m][i];
+                int at = slot;
+                for (unsigned bits = move.Suits; bits && at >= 0; bits &= bits - 1) {
+                    c.Rank[at] = groupRank[g];
+                    c.Suit[at--] = std::countr_zero(bits);
+                }
+                self(self, g + 1, at, move.Next, weight * move.Ways);
+            }
+        };
+        for (int a = Ranks - 1; a >= 0; --a)
+            for (int b = a; b >= 0; --b)
+                for (int d = b; d >= 0; --d)
+                    for (int e = d; e >= 0; --e)
+                        for (int f = e; f >= 0; --f) {
+                            if (a == f) continue;
+                            const int r[5] = {a, b, d, e, f};
+                            groups = 0;
+                            for (int i = 0; i < 5; ++i) {
+                                if (groups && groupRank[groups - 1] == r[i])
+                                    ++groupSize[groups - 1];
+                                else {
+                                    groupRank[groups] = r[i];
+                                    groupSize[groups++] = 1;
+                                }
+                            }
+                            place(place, 0, 4, 0, 1);
+                        }
+        return out;
+    }();
+    return classes;
+}
+} // namespace
+
+const std::vector<DealClass>& DealClasses() {
+    static const std::vector<DealClass> classes = [] {
+        std::vector<DealClass> out;
+        out.reserve(SortedClasses().size());
+        for (const SortedClass& s : SortedClasses()) {
+            DealClass d;
+            for (int i = 0; i < 5; ++i)
+                d.Cards[i] = int16_t(NumberOf(s.Rank[4 - i], s.Suit[4 - i]));
+            d.Weight = int32_t(s.Weight);
+            out.push_back(d);
         }
         return out;
     }();
     return classes;
 }
 
+namespace {
 template <typename T>
 int64_t GameTotal(const StrategyEngine::Tables& t, const std::vector<std::array<T, 32>>& rows) {
     int64_t total = 0;
