@@ -10,7 +10,8 @@
 clsAdvisorLink::clsAdvisorLink(QWidget* table, const std::array<QWidget*, 5>& cards)
     : clsLinkLabel(table), m_table(table), m_cards(cards) {
     setFont(WindowFont(11, true, true));
-    setGeometry(596, 196, 57, 13);
+    // Right-aligned with the commands, a little wider for the longer names.
+    setGeometry(584, 196, 69, 13);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     SetColours(this, Qt::white);
     setAttribute(Qt::WA_TranslucentBackground);

@@ -149,8 +149,8 @@ void AdvisorStatistics::Clear() {
 }
 
 QString StatisticsPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/Quintalor/ADVISOR.JSON");
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+           QStringLiteral("/ADVISOR.JSON");
 }
 
 StatisticsLoad LoadStatistics(const QString& path, AdvisorStatistics& out) {
