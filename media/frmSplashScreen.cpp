@@ -37,7 +37,7 @@ frmSplashScreen::frmSplashScreen(QWidget* parent)
 void frmSplashScreen::InitForm() {
     SetTopMost(this, true);
     SetCaptions();
-    imgSplash->SetPicture(503);
+    imgSplash->SetPicture(Picture);
 }
 
 void frmSplashScreen::SetCaptions() {

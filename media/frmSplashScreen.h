@@ -11,6 +11,7 @@ class frmSplashScreen : public QWidget {
   public:
     static constexpr int Width = 400;
     static constexpr int Height = 247;
+    static constexpr int Picture = 503;
 
     explicit frmSplashScreen(QWidget* parent = nullptr);
     void InitForm();

@@ -2,6 +2,7 @@
 
 #include "resources/PictureKit.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QHash>
 #include <QScreen>
@@ -145,6 +146,20 @@ BitmapCache& Cache() {
 
 } // namespace
 
+namespace {
+
+// A bitmap the build drew ahead (the splash screen's, at the usual pixel
+// ratio), when the program carries it; null otherwise.
+QImage PreDrawn(int number, qreal dpr) {
+    if (!qFuzzyCompare(dpr, 1.0)) return {};
+    const QString path = QStringLiteral(":/predrawn/%1.png").arg(number);
+    QImage image;
+    if (!QFile::exists(path) || !image.load(path)) return {};
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+} // namespace
+
 QPixmap LoadBitmap(int number, qreal dpr) {
     if (!BitmapExists(number)) return {};
     if (dpr <= 0) dpr = ScreenRatio();
@@ -162,8 +177,11 @@ QPixmap LoadBitmap(int number, qreal dpr) {
         return face;
     }
     auto it = cache.pictures.find(key);
-    if (it == cache.pictures.end())
-        it = cache.pictures.insert(key, QPixmap::fromImage(RenderBitmap(number, dpr)));
+    if (it == cache.pictures.end()) {
+        QImage image = PreDrawn(number, dpr);
+        if (image.isNull()) image = RenderBitmap(number, dpr);
+        it = cache.pictures.insert(key, QPixmap::fromImage(image));
+    }
     return *it;
 }
 

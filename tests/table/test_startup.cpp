@@ -93,6 +93,19 @@ class StartUpTest : public QObject {
         QVERIFY(!second.Held());
     }
 
+    // The game carries the splash screen's picture drawn at build time; it
+    // must be exactly what the picture store draws.
+    void splashPictureDrawnAheadIsTheSame() {
+        QImage ahead(QStringLiteral(":/predrawn/503.png"));
+        QVERIFY(!ahead.isNull());
+        QCOMPARE(ahead.convertToFormat(QImage::Format_ARGB32),
+                 RenderBitmap(frmSplashScreen::Picture, 1).convertToFormat(QImage::Format_ARGB32));
+        QCOMPARE(LoadBitmap(frmSplashScreen::Picture, 1)
+                     .toImage()
+                     .convertToFormat(QImage::Format_ARGB32),
+                 ahead.convertToFormat(QImage::Format_ARGB32));
+    }
+
     // A close confirmed at any wait after the table is shown ends the
     // start-up there: no further wait, no window left, the lock released.
     void closeDuringStartUp_data() {
