@@ -29,6 +29,23 @@ void clsPicture::SetPixmap(const QPixmap& pixmap) {
     update();
 }
 
+namespace {
+
+// Stretched store pictures, shared by the controls that show the same one at
+// the same size (the five card backs): the most recent few, newest first.
+struct Stretched {
+    int number, width, height, ratio;
+    QPixmap pixmap;
+};
+constexpr int SharedStretches = 12;
+
+QList<Stretched>& StretchCache() {
+    static QList<Stretched> cache;
+    return cache;
+}
+
+} // namespace
+
 void clsPicture::Stretch() {
     const qreal dpr = devicePixelRatioF();
     const QPixmap source = m_number ? LoadBitmap(m_number, dpr) : m_source;
@@ -37,6 +54,19 @@ void clsPicture::Stretch() {
          qFuzzyCompare(source.devicePixelRatio(), dpr))) {
         m_pixmap = source;
         return;
+    }
+    QList<Stretched>& cache = StretchCache();
+    const int ratio = qRound(dpr * 100);
+    if (m_number) {
+        for (qsizetype i = 0; i < cache.size(); ++i) {
+            const Stretched& s = cache[i];
+            if (s.number == m_number && s.width == width() && s.height == height() &&
+                s.ratio == ratio) {
+                cache.move(i, 0);
+                m_pixmap = cache.first().pixmap;
+                return;
+            }
+        }
     }
     // The same stretch as drawing the picture into the control's rectangle.
     QPixmap stretched((QSizeF(size()) * dpr).toSize());
@@ -47,6 +77,10 @@ void clsPicture::Stretch() {
     p.drawPixmap(QRect(QPoint(0, 0), size()), source);
     p.end();
     m_pixmap = stretched;
+    if (m_number) {
+        cache.prepend({m_number, width(), height(), ratio, stretched});
+        if (cache.size() > SharedStretches) cache.removeLast();
+    }
 }
 
 void clsPicture::SetTakesMouse(bool takes) {
