@@ -128,8 +128,11 @@ int QtPlatform::ShowModal(QDialog* dialog) {
 namespace {
 
 // The longest stretch of work between two pauses that still counts as one
-// animation: far above a step's drawing, far below a player's next click.
-constexpr qint64 CatchUpNs = 20'000'000;
+// animation: above a step's drawing (a millisecond or two), below building
+// and showing a window (the start-up's second wait must start afresh, so the
+// splash screen keeps its full time beside the table) and far below a
+// player's next click.
+constexpr qint64 CatchUpNs = 8'000'000;
 
 qint64 MonotonicNs() {
     timespec ts{};

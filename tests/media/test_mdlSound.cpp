@@ -211,9 +211,9 @@ void TestSound::pausesKeepToDeadlines_data() {
     constexpr qint64 ms = 1'000'000;
     QTest::newRow("first pause") << qint64(-1) << 1000 * ms << 50 << 1050 * ms;
     QTest::newRow("after a step's drawing") << 1000 * ms << 1002 * ms << 50 << 1050 * ms;
-    QTest::newRow("drawing longer than the pause") << 1000 * ms << 1008 * ms << 5 << 1005 * ms;
+    QTest::newRow("drawing longer than the pause") << 1000 * ms << 1007 * ms << 5 << 1005 * ms;
     QTest::newRow("after the player's next click") << 1000 * ms << 1400 * ms << 5 << 1405 * ms;
-    QTest::newRow("just past the catch-up") << 1000 * ms << 1020 * ms << 5 << 1025 * ms;
+    QTest::newRow("a window built between") << 1000 * ms << 1015 * ms << 1500 << 2515 * ms;
     QTest::newRow("previous pause cut short") << 1000 * ms << 990 * ms << 5 << 995 * ms;
 }
 
