@@ -5,7 +5,7 @@ Currency Credit;
 Currency HandWin;
 Currency BestCredit;
 int16_t RaiseCount = 0;
-std::array<int16_t, 9> Payout{};
+std::array<int16_t, HandCategoryCount> Payout{};
 std::array<Card, 55> Deck{};
 std::array<Card, 6> Hand{};
 std::array<int16_t, 6> Held{};

@@ -4,6 +4,7 @@
 
 #include "rules/Currency.h"
 #include "rules/mdlCards.h"
+#include "rules/mdlHands.h"
 
 #include <QString>
 #include <array>
@@ -17,10 +18,10 @@ extern Currency Credit;
 extern Currency HandWin;
 extern Currency BestCredit;
 extern int16_t RaiseCount;
-extern std::array<int16_t, 9> Payout; // by hand category 0..8
-extern std::array<Card, 55> Deck;     // slot n is card number n
-extern std::array<Card, 6> Hand;      // slot p-1 is table position p; slot 5 unused
-extern std::array<int16_t, 6> Held;   // 1 held, 0 not; slot 5 unused
+extern std::array<int16_t, HandCategoryCount> Payout; // by hand category
+extern std::array<Card, 55> Deck;                     // slot n is card number n
+extern std::array<Card, 6> Hand;                      // slot p-1 is table position p; slot 5 unused
+extern std::array<int16_t, 6> Held;                   // 1 held, 0 not; slot 5 unused
 
 // Settings, written only by LoadPreferences.
 extern int16_t StartCredit;

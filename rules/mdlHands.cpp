@@ -66,6 +66,6 @@ void UpdatePayouts() {
     // top payout; it pays as 65.
     const int16_t bet = std::clamp<int16_t>(Bet, 0, MaxPayableBet);
     Payout[0] = 0;
-    for (int c = 1; c <= 8; ++c)
+    for (int c = 1; c < HandCategoryCount; ++c)
         Payout[c] = Mul16(bet, Multiplier[c]);
 }

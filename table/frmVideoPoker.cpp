@@ -75,7 +75,7 @@ void frmVideoPoker::CreateControls() {
     // The bar goes first so the pay-table labels stack above it.
     imgShowHand = MakePicture(this, 20, 68, 208, 16, false);
     const QFont payTable = WindowFont(SmallText, true);
-    for (int r = 0; r < 8; ++r) {
+    for (int r = 0; r < PayRowCount; ++r) {
         lblValidHand[r] = MakeLabel(this, 24, 68 + 16 * r, payTable, black);
         lblHandCredit[r] = MakeLabel(this, 180, 68 + 16 * r, payTable, black);
     }
@@ -187,7 +187,7 @@ void frmVideoPoker::SetForeColor(QLabel* label, const QColor& color) {
 }
 
 void frmVideoPoker::ResetPayTableColors() {
-    for (int r = 0; r < 8; ++r) {
+    for (int r = 0; r < PayRowCount; ++r) {
         SetForeColor(lblValidHand[r], Qt::black);
         SetForeColor(lblHandCredit[r], Qt::black);
     }

@@ -7,6 +7,7 @@
 // commands) and _files (Save and Open).
 
 #include "rules/Currency.h"
+#include "rules/mdlHands.h"
 
 #include <QColor>
 #include <QList>
@@ -92,8 +93,9 @@ class frmVideoPoker : public QWidget {
     clsLinkLabel *lblMinimizeWindows = nullptr, *lblCloseWindows = nullptr;
     QLabel *lblInfoCredit = nullptr, *lblCredit = nullptr, *lblInfoHand = nullptr,
            *lblHand = nullptr, *lblInfoBet = nullptr, *lblBet = nullptr;
-    std::array<QLabel*, 8> lblValidHand{};
-    std::array<QLabel*, 8> lblHandCredit{};
+    // Row r of the pay table shows PayRows[r].
+    std::array<QLabel*, PayRowCount> lblValidHand{};
+    std::array<QLabel*, PayRowCount> lblHandCredit{};
     clsPicture* imgShowHand = nullptr;
     clsPicture* imgTitle = nullptr;
     std::array<clsPicture*, 6> imgLevel{};

@@ -85,8 +85,8 @@ void frmVideoPoker::ClearCards(int16_t first, int16_t last) {
 }
 
 void frmVideoPoker::UpdateCreditLabels() {
-    for (int r = 0; r < 8; ++r) {
-        lblHandCredit[r]->setText(Currency::FromUnits(Payout[8 - r]).Format());
+    for (int r = 0; r < PayRowCount; ++r) {
+        lblHandCredit[r]->setText(Currency::FromUnits(Payout[PayRows[r].category]).Format());
         PlaceRightAligned(lblHandCredit[r], 224);
     }
     SetCounter(lblCredit, Credit.Format());
@@ -104,11 +104,8 @@ void frmVideoPoker::ShowHandCaptions() {
     lblScores->setText(Txt("MENU", "Scores"));
     lblAbout->setText(Txt("MENU", "About"));
     lblQuit->setText(Txt("MENU", "Quit"));
-    static const char* const rows[8] = {"Quintalor",       "Straight Flush", "Four of a Kind",
-                                        "Full House",      "Flush",          "Straight",
-                                        "Three of a Kind", "Two Pair"};
-    for (int r = 0; r < 8; ++r) {
-        lblValidHand[r]->setText(Txt("SCORE TABLE", rows[r]));
+    for (int r = 0; r < PayRowCount; ++r) {
+        lblValidHand[r]->setText(Txt("SCORE TABLE", PayRows[r].key));
         lblValidHand[r]->adjustSize();
     }
 }

@@ -19,12 +19,6 @@ using platform::MsgButtons;
 using platform::MsgIcon;
 using platform::Platform;
 
-namespace {
-const char* const CategoryKeys[9] = {"",         "Two Pair",   "Three of a Kind", "Straight",
-                                     "Flush",    "Full House", "Four of a Kind",  "Straight Flush",
-                                     "Quintalor"};
-} // namespace
-
 BusyScope::BusyScope(frmVideoPoker& table) : m_table(table), m_outer(!table.Busy) {
     table.Busy = true;
 }
@@ -119,7 +113,7 @@ void frmVideoPoker::ScoreHand() {
     const int16_t c = EvaluateHand();
     HandWin = Currency::FromUnits(Payout[c]);
     TellAdvisor(TableEvent::HandScored, GameMode);
-    const QString name = c != HandNone ? Txt("SCORE TABLE", CategoryKeys[c]) : QString();
+    const QString name = c != HandNone ? Txt("SCORE TABLE", CategoryKey(c)) : QString();
     QString text;
     if (GameMode == ModeHold) {
         text = c == HandNone
@@ -148,7 +142,7 @@ void frmVideoPoker::ScoreHand() {
         imgShowHand->hide();
         return;
     }
-    const int row = 8 - c;
+    const int row = PayRowOf(c);
     imgShowHand->move(imgShowHand->x(), lblValidHand[row]->y());
     imgShowHand->show();
     Flash(lblValidHand[row], lblHandCredit[row]);

@@ -115,6 +115,20 @@ class TestHands : public QObject {
         }
     }
 
+    void PayRowsShowTheCategoriesTopDown() {
+        // Row r shows category 8 - r, the best hand on top.
+        QCOMPARE(PayRowCount, 8);
+        for (int r = 0; r < PayRowCount; ++r) {
+            QCOMPARE(int(PayRows[r].category), 8 - r);
+            QCOMPARE(PayRowOf(8 - r), r);
+        }
+        QCOMPARE(PayRowOf(HandNone), -1);
+        QCOMPARE(QString(CategoryKey(HandNone)), QString());
+        QCOMPARE(QString(CategoryKey(HandTopStraightFlush)), QStringLiteral("Quintalor"));
+        QCOMPARE(QString(CategoryKey(HandTwoPair)), QStringLiteral("Two Pair"));
+        QCOMPARE(MaxPayableBet, int16_t(65));
+    }
+
     void UpdatePayouts_data() {
         QTest::addColumn<int>("bet");
         QTest::addColumn<QList<int>>("payouts"); // categories 0..8
