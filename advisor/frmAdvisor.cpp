@@ -28,6 +28,7 @@
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QHorizontalBarSeries>
+#include <QtCharts/QLegend>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QLogValueAxis>
 #include <QtCharts/QValueAxis>
@@ -115,9 +116,10 @@ const GameReturn& ExactReturn(const StrategyEngine& engine) {
 QChart* MakeChart() {
     auto* chart = new QChart;
     chart->setBackgroundRoundness(0);
-    chart->setMargins(QMargins(4, 4, 4, 4));
-    chart->setTitleFont(WindowFont(12, true));
+    chart->setMargins(QMargins(2, 2, 2, 2));
+    chart->setTitleFont(WindowFont(11, true));
     chart->legend()->setFont(WindowFont(10));
+    chart->legend()->setMarkerShape(QLegend::MarkerShapeRectangle);
     chart->legend()->setAlignment(Qt::AlignBottom);
     return chart;
 }
@@ -219,8 +221,10 @@ void frmAdvisor::CreateControls() {
     for (QChartView* view : {chtReturn, chtHands}) {
         view->setRenderHint(QPainter::Antialiasing);
         view->setFocusPolicy(Qt::NoFocus);
-        chartsLayout->addWidget(view);
     }
+    // The hands need room for a row of two bars each.
+    chartsLayout->addWidget(chtReturn, 2);
+    chartsLayout->addWidget(chtHands, 3);
     tabPages->addTab(charts, QString());
 
     MakeLine(this, QRect(0, 444, Width, 1), QColor(0x80, 0x80, 0x80));
@@ -584,6 +588,8 @@ void frmAdvisor::ShowCharts() {
     percentAxis->setRange(0, std::min(std::ceil(top / 50.0) * 50.0, 1000.0));
     percentAxis->setLabelFormat(QStringLiteral("%d %%"));
     percentAxis->setLabelsFont(WindowFont(10));
+    for (QAbstractAxis* axis : std::initializer_list<QAbstractAxis*>{handsAxis, percentAxis})
+        axis->setTruncateLabels(false);
     returns->addAxis(handsAxis, Qt::AlignBottom);
     returns->addAxis(percentAxis, Qt::AlignLeft);
     for (QLineSeries* series : {played, perfect}) {
@@ -617,12 +623,16 @@ void frmAdvisor::ShowCharts() {
     hands->addSeries(bars);
     auto* categories = new QBarCategoryAxis;
     categories->append(names);
-    categories->setLabelsFont(WindowFont(10));
+    categories->setLabelsFont(WindowFont(9));
+    categories->setGridLineVisible(false);
     auto* counts = new QLogValueAxis;
     counts->setBase(10);
     counts->setRange(Floor, std::pow(10.0, std::ceil(std::log10(most * 1.5))));
     counts->setLabelFormat(QStringLiteral("%g"));
-    counts->setLabelsFont(WindowFont(10));
+    counts->setLabelsFont(WindowFont(9));
+    counts->setMinorTickCount(-1);
+    categories->setTruncateLabels(false);
+    counts->setTruncateLabels(false);
     hands->addAxis(categories, Qt::AlignLeft);
     hands->addAxis(counts, Qt::AlignBottom);
     bars->attachAxis(categories);
