@@ -87,8 +87,10 @@ alignas(16) constexpr std::array<double, 32> ScaleByMask = [] {
     return s;
 }();
 
+// Numbers other than 1..52 (a joker, an empty slot) read as rank 0 of suit
+// 0: meaningless values, but never a read outside the table.
 struct CardFacts {
-    std::array<uint8_t, 53> Rank{}, Suit{};
+    std::array<uint8_t, 64> Rank{}, Suit{};
 };
 constexpr CardFacts CardTable = [] {
     CardFacts f{};
@@ -100,10 +102,10 @@ constexpr CardFacts CardTable = [] {
     return f;
 }();
 int RankOfNumber(int n) {
-    return CardTable.Rank[size_t(n)];
+    return CardTable.Rank[unsigned(n) & 63];
 }
 int SuitOfNumber(int n) {
-    return CardTable.Suit[size_t(n)];
+    return CardTable.Suit[unsigned(n) & 63];
 }
 int NumberOf(int rank, int suit) {
     const int face = rank == 12 ? 1 : rank + 2;

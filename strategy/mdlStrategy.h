@@ -90,7 +90,8 @@ class StrategyEngine {
     void SetPayTable(const PayTable& pays);
     const PayTable& Pays() const;
 
-    // Five distinct card numbers 1..52, in table order.
+    // Five distinct card numbers 1..52, in table order. Anything else gives
+    // meaningless values (never a crash).
     HoldValues AnalyseHand(const std::array<int16_t, 5>& cards) const;
     // The same into a caller's record, every field overwritten: for loops
     // over many hands.

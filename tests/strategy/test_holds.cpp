@@ -156,6 +156,18 @@ class TestHolds : public QObject {
         QCOMPARE(v.Best(), unsigned(best));
     }
 
+    void NoCardsAreHarmless() {
+        // An empty table or a joker is no deal; the values mean nothing but
+        // reading them stays inside the tables (the sanitizer build checks).
+        StrategyEngine engine;
+        for (const std::array<int16_t, 5>& cards :
+             {std::array<int16_t, 5>{0, 0, 0, 0, 0},
+              std::array<int16_t, 5>{53, 54, -1, 100, 32767}}) {
+            QVERIFY(engine.AnalyseHand(cards).BestHolds != 0);
+            (void)engine.CountOutcomes(cards);
+        }
+    }
+
     void GameReturnIsExact() {
         QCOMPARE(DealClasses().size(), size_t(134459));
         int64_t deals = 0;
