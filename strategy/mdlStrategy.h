@@ -77,9 +77,9 @@ struct DealClass {
 };
 const std::vector<DealClass>& DealClasses();
 
-// Holds the tables for one pay table. Building one takes well under a
+// Holds the tables for one pay table. Building one takes about a
 // millisecond after the first (the pay-independent counts are shared);
-// analysing a hand is a few dozen table look-ups.
+// analysing a hand is one table row and a few corrections for its suits.
 class StrategyEngine {
   public:
     explicit StrategyEngine(const PayTable& pays = MachinePayTable());
