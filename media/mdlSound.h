@@ -7,3 +7,15 @@
 void PlaySoundFX(int16_t index, int16_t step, int16_t pause);
 // The current sound number, kept from call to call (0 at start).
 int16_t& CurrentSoundNumber();
+
+// The sounds the table plays, by what happened. The cards of a deal play on
+// from the current number.
+enum : int16_t {
+    SoundNext = -1,
+    SoundBetPlaced = 0,
+    SoundFirstCardBack = 1,
+    SoundCreditCount = 8,
+    SoundDrawBegins = 9,
+    SoundHoldChange = 10,
+    SoundGambleStep = 10,
+};

@@ -35,3 +35,34 @@ QImage RenderIcon(int number, int pixels);
 // What a screen reader says of a bitmap: "Ace of spades", "card back",
 // "BET button", ... Empty for 0 (nothing shown).
 QString BitmapDescription(int number);
+
+// The bitmaps the game table asks for by name. A picture button shows its
+// number while enabled and the next number while disabled.
+enum : int {
+    PictureBetButton = 80,
+    PictureDealButton = 82,
+    PictureRaiseButton = 84,
+    PictureTakeButton = 86,
+    PictureHigherButton = 88,
+    PictureLowerButton = 90,
+    PictureRedButton = 92,
+    PictureBlackButton = 94,
+};
+// The dealer's moods.
+enum : int {
+    DealerCalm = 301,      // nothing to pay yet; a raise begins
+    DealerPleased = 302,   // the dealt cards pay
+    DealerThumbUp = 303,   // a win
+    DealerShrug = 304,     // a loss with credit left
+    DealerDespair = 305,   // the game is lost
+    DealerCelebrate = 306, // a win with the credit at the top level
+};
+// The title of a table waiting for coins, and its jackpot version.
+enum : int { TitleInsertCoin = 401, TitleJackpot = 402 };
+// The pictures of credit level k (0..5): the small one of the block, the large one.
+constexpr int SmallLevelPicture(int k) {
+    return 202 + 2 * k;
+}
+constexpr int LargeLevelPicture(int k) {
+    return 201 + 2 * k;
+}

@@ -162,10 +162,10 @@ void frmVideoPoker::InitForm() {
 
 QList<int> frmVideoPoker::StartPictures() {
     // The two titles: which one mode 0 shows depends on the clock.
-    QList<int> numbers{
-        TablePicture, HighlightPicture, CardBackPicture, HeldPicture, NotHeldPicture, 401, 402};
+    QList<int> numbers{TablePicture,   HighlightPicture, CardBackPicture, HeldPicture,
+                       NotHeldPicture, TitleInsertCoin,  TitleJackpot};
     // Every picture button, enabled and disabled.
-    for (int n = 80; n <= 95; ++n)
+    for (int n = PictureBetButton; n <= PictureBlackButton + 1; ++n)
         numbers << n;
     return numbers;
 }

@@ -57,6 +57,8 @@ class frmVideoPoker : public QWidget {
     void UpdateCreditLabels();
     void ShowHandCaptions();
     void ShowCreditLevel();
+    // The dealer after a right guess or a winning draw: beaming at the top level.
+    void ShowDealerWinMood();
 
     // The hand cycle. Buttons: 1 left, 2 right.
     void lblNew_Click();
@@ -154,8 +156,14 @@ class frmVideoPoker : public QWidget {
 // meanwhile runs when the outermost scope ends.
 class BusyScope {
   public:
-    explicit BusyScope(frmVideoPoker& table);
-    ~BusyScope();
+    explicit BusyScope(frmVideoPoker& table) : m_table(table), m_outer(!table.Busy) {
+        table.Busy = true;
+    }
+    ~BusyScope() {
+        if (!m_outer) return;
+        m_table.Busy = false;
+        m_table.BusyEnded();
+    }
     BusyScope(const BusyScope&) = delete;
     BusyScope& operator=(const BusyScope&) = delete;
 

@@ -6,29 +6,14 @@
 #include "platform/Platform.h"
 #include "resources/clsLinkLabel.h"
 #include "resources/clsPicture.h"
+#include "resources/mdlPictures.h"
 #include "rules/mdlCards.h"
 #include "rules/mdlGameState.h"
 #include "rules/mdlMoney.h"
 
 #include <QLabel>
 
-namespace {
-
-// The pictures of each level of CreditLevels: the small one of the block and
-// the large one of the current level.
-struct LevelPictures {
-    int smallPicture, largePicture;
-};
-constexpr std::array<LevelPictures, CreditLevels.size()> LevelPicture = {{
-    {202, 201},
-    {204, 203},
-    {206, 205},
-    {208, 207},
-    {210, 209},
-    {212, 211},
-}};
-
-} // namespace
+namespace {} // namespace
 
 void frmVideoPoker::ShowHoldMarkers(bool reset) {
     for (int p = 0; p < 5; ++p) {
@@ -46,7 +31,7 @@ void frmVideoPoker::DealCards(int16_t first, int16_t last) {
         for (int p = first; p <= last; ++p) {
             if (Held[p - 1] != 0) continue;
             ShowCardBacks(static_cast<int16_t>(p), static_cast<int16_t>(p));
-            PlaySoundFX(firstBack ? 1 : -1, 1, 5);
+            PlaySoundFX(firstBack ? SoundFirstCardBack : SoundNext, 1, 5);
             firstBack = false;
             os.DoEvents();
             os.Pause(200);
@@ -62,7 +47,7 @@ void frmVideoPoker::DealCards(int16_t first, int16_t last) {
         slot.Number = Deck[n].Number;
         slot.Face = Deck[n].Face;
         imgCard[p - 1]->SetPicture(n);
-        PlaySoundFX(-1, drawing ? 1 : 2, 5);
+        PlaySoundFX(SoundNext, drawing ? 1 : 2, 5);
         os.DoEvents();
         os.Pause(drawing ? 200 : 50);
     }
@@ -115,7 +100,7 @@ void frmVideoPoker::ShowCreditLevel() {
         if (Credit < CreditLevels[k].threshold)
             imgLevel[k]->Clear();
         else if (imgLevel[k]->Picture() == 0)
-            imgLevel[k]->SetPicture(LevelPicture[k].smallPicture);
+            imgLevel[k]->SetPicture(SmallLevelPicture(static_cast<int>(k)));
     }
     const std::optional<int> level = LevelForCredit(Credit);
     if (!level) return; // between two ranges or below 0: left as it is
@@ -126,7 +111,7 @@ void frmVideoPoker::ShowCreditLevel() {
     }
     const Currency threshold = CreditLevels[*level].threshold;
     if (ShownLevelThreshold == threshold && imgCurrentLevel->Picture() != 0) return;
-    imgCurrentLevel->SetPicture(LevelPicture[*level].largePicture);
+    imgCurrentLevel->SetPicture(LargeLevelPicture(*level));
     ShownLevelThreshold = threshold;
 }
 
@@ -136,4 +121,8 @@ void frmVideoPoker::UpdateAccessibleStates() {
         imgCard[p]->SetAccessibleSuffix(tr("position %1, %2").arg(p + 1).arg(held));
         imgHold[p]->SetAccessibleSuffix(held);
     }
+}
+
+void frmVideoPoker::ShowDealerWinMood() {
+    imgCharacter->SetPicture(IsTopLevelCredit(Credit) ? DealerCelebrate : DealerThumbUp);
 }

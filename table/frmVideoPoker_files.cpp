@@ -5,6 +5,7 @@
 #include "options/mdlSecurities.h"
 #include "platform/Platform.h"
 #include "resources/clsPicture.h"
+#include "resources/mdlPictures.h"
 #include "rules/Int16.h"
 #include "rules/mdlGameState.h"
 #include "rules/mdlHands.h"
@@ -42,7 +43,7 @@ void frmVideoPoker::LoadGameFile(const QString& path) {
         return;
     Credit = check.credit;
     Bet = 0;
-    imgCharacter->SetPicture(301);
+    imgCharacter->SetPicture(DealerCalm);
     SetInfo(Txt("MESSAGES", "Place Bet"));
     imgTitle->Clear();
     GameMode = ModePlaceBet;

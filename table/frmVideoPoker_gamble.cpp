@@ -5,6 +5,7 @@
 #include "media/mdlSound.h"
 #include "platform/Platform.h"
 #include "resources/clsPicture.h"
+#include "resources/mdlPictures.h"
 #include "rules/mdlGameState.h"
 #include "rules/mdlMoney.h"
 #include "table/AdvisorHook.h"
@@ -17,7 +18,7 @@ void frmVideoPoker::imgRaise_MouseDown(int) {
     if (!imgRaise->isEnabled() || Busy) return;
     BusyScope busy(*this);
     RunMoneyStep([this] {
-        imgCharacter->SetPicture(301);
+        imgCharacter->SetPicture(DealerCalm);
         SetGameMode(ModeGuess);
     });
 }
@@ -52,7 +53,7 @@ void frmVideoPoker::ResolveGamble(int16_t guess) {
     QString text;
     if (verdict->right) {
         HandWin = DoubledWin(HandWin);
-        imgCharacter->SetPicture(IsTopLevelCredit(Credit) ? 306 : 303);
+        ShowDealerWinMood();
         text = outcome + QStringLiteral(" $ ") + HandWin.Format() + QStringLiteral(" $!");
         SetGameMode(ModeWin);
     } else {
@@ -61,7 +62,7 @@ void frmVideoPoker::ResolveGamble(int16_t guess) {
             EndGame(outcome + QLatin1Char(' ') + Txt("MESSAGES", "You Lose"));
             return;
         }
-        imgCharacter->SetPicture(304);
+        imgCharacter->SetPicture(DealerShrug);
         text = outcome + QLatin1Char(' ') + Txt("MESSAGES", "You Lose") + QLatin1Char(' ') +
                Txt("MESSAGES", "Place Bet");
         SetGameMode(ModePlaceBet);
@@ -116,7 +117,7 @@ void frmVideoPoker::TakeWinnings(bool animate) {
         HandWin -= step;
         Credit += step;
         UpdateCreditLabels();
-        PlaySoundFX(8, 1, 5);
+        PlaySoundFX(SoundCreditCount, 1, 5);
         os.DoEvents();
         os.Pause(50);
     }

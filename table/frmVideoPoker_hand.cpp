@@ -6,6 +6,7 @@
 #include "options/mdlSecurities.h"
 #include "platform/Platform.h"
 #include "resources/clsPicture.h"
+#include "resources/mdlPictures.h"
 #include "rules/mdlGameState.h"
 #include "rules/mdlHands.h"
 #include "rules/mdlMoney.h"
@@ -18,16 +19,6 @@ using platform::MsgAnswer;
 using platform::MsgButtons;
 using platform::MsgIcon;
 using platform::Platform;
-
-BusyScope::BusyScope(frmVideoPoker& table) : m_table(table), m_outer(!table.Busy) {
-    table.Busy = true;
-}
-
-BusyScope::~BusyScope() {
-    if (!m_outer) return;
-    m_table.Busy = false;
-    m_table.BusyEnded();
-}
 
 void frmVideoPoker::lblNew_Click() {
     if (Busy) return;
@@ -106,7 +97,7 @@ void frmVideoPoker::imgCard_MouseDown(int index, int button) {
     }
     ShowHoldMarkers(false);
     TellAdvisor(TableEvent::HoldsChanged);
-    PlaySoundFX(10, 1, 50);
+    PlaySoundFX(SoundHoldChange, 1, 50);
 }
 
 void frmVideoPoker::ScoreHand() {
@@ -119,7 +110,7 @@ void frmVideoPoker::ScoreHand() {
         text = c == HandNone
                    ? Txt("MESSAGES", "Hold Cards")
                    : Txt("MESSAGES", "Current Hand") + QLatin1Char(' ') + name + QLatin1Char('!');
-        imgCharacter->SetPicture(HandWin.IsZero() ? 301 : 302);
+        imgCharacter->SetPicture(HandWin.IsZero() ? DealerCalm : DealerPleased);
     } else if (GameMode == ModeDraw) {
         if (c == HandNone && !HasStake(Credit)) {
             EndGame(Txt("MESSAGES", "You Lose"));
@@ -127,12 +118,12 @@ void frmVideoPoker::ScoreHand() {
         }
         if (c == HandNone) {
             text = Txt("MESSAGES", "You Lose") + QLatin1Char(' ') + Txt("MESSAGES", "Place Bet");
-            imgCharacter->SetPicture(304);
+            imgCharacter->SetPicture(DealerShrug);
             SetGameMode(ModePlaceBet);
         } else {
             text = name.toUpper() + QLatin1Char(' ') + Txt("MESSAGES", "You Win") +
                    QStringLiteral(" $ ") + HandWin.Format() + QStringLiteral(" $!");
-            imgCharacter->SetPicture(IsTopLevelCredit(Credit) ? 306 : 303);
+            ShowDealerWinMood();
             SetGameMode(ModeWin);
         }
     }
@@ -168,7 +159,7 @@ void frmVideoPoker::RunMoneyStep(const std::function<void()>& step) {
 // top ten and the table waits for a new game.
 void frmVideoPoker::EndGame(const QString& outcome) {
     auto& os = Platform::Current();
-    imgCharacter->SetPicture(305);
+    imgCharacter->SetPicture(DealerDespair);
     SetInfo(outcome + QLatin1Char(' ') + Txt("MESSAGES", "No Credit"));
     os.DoEvents();
     os.Pause(1000);

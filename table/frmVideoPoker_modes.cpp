@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "resources/clsLinkLabel.h"
 #include "resources/clsPicture.h"
+#include "resources/mdlPictures.h"
 #include "rules/mdlCards.h"
 #include "rules/mdlGameState.h"
 #include "rules/mdlHands.h"
@@ -60,7 +61,9 @@ void frmVideoPoker::SetGameMode(int16_t mode) {
         imgCurrentLevel->Clear();
         imgCharacter->Clear();
         imgShowHand->hide();
-        imgTitle->SetPicture(platform::Platform::Current().Now().time().second() < 55 ? 401 : 402);
+        imgTitle->SetPicture(platform::Platform::Current().Now().time().second() < 55
+                                 ? TitleInsertCoin
+                                 : TitleJackpot);
         SetInfo(Txt("MESSAGES", "Insert Coin"));
         break;
     case ModeBuyIn:
@@ -85,7 +88,7 @@ void frmVideoPoker::SetGameMode(int16_t mode) {
             ShowHoldMarkers(true);
             ResetDeck();
         }
-        PlaySoundFX(0, 1, 50);
+        PlaySoundFX(SoundBetPlaced, 1, 50);
         RaiseCount = 0;
         UpdatePayouts();
         UpdateCreditLabels();
@@ -93,7 +96,7 @@ void frmVideoPoker::SetGameMode(int16_t mode) {
     case ModeHold:
         break;
     case ModeDraw:
-        PlaySoundFX(9, 1, 200);
+        PlaySoundFX(SoundDrawBegins, 1, 200);
         break;
     case ModeWin:
         UpdateCreditLabels();
@@ -101,7 +104,7 @@ void frmVideoPoker::SetGameMode(int16_t mode) {
     case ModeGuess:
         SetInfo(RaiseMode == 0 ? Txt("MESSAGES", "Hi or Low") : Txt("MESSAGES", "Red or Black"));
         ++RaiseCount;
-        PlaySoundFX(10, 1, 200);
+        PlaySoundFX(SoundGambleStep, 1, 200);
         if (RaiseCount == 1) {
             ClearCards(1, 5);
             ShowHoldMarkers(true);
@@ -149,12 +152,12 @@ void frmVideoPoker::RefreshControls() {
         const int number = button->isEnabled() ? enabledNumber : enabledNumber + 1;
         if (button->Picture() != number) button->SetPicture(number);
     };
-    picture(imgBet, 80);
-    picture(imgDeal, 82);
-    picture(imgRaise, 84);
-    picture(imgTake, 86);
-    picture(imgHigh, RaiseMode == 0 ? 88 : 92);
-    picture(imgLow, RaiseMode == 0 ? 90 : 94);
+    picture(imgBet, PictureBetButton);
+    picture(imgDeal, PictureDealButton);
+    picture(imgRaise, PictureRaiseButton);
+    picture(imgTake, PictureTakeButton);
+    picture(imgHigh, RaiseMode == 0 ? PictureHigherButton : PictureRedButton);
+    picture(imgLow, RaiseMode == 0 ? PictureLowerButton : PictureBlackButton);
     UpdateAccessibleStates();
     TellAdvisor(TableEvent::ModeEntered, GameMode);
 }
