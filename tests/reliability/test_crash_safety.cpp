@@ -120,20 +120,30 @@ class TestCrashSafety : public QObject {
         const quint32 seed = QRandomGenerator::global()->generate();
         QRandomGenerator random(seed);
         constexpr int Rounds = 12;
+        constexpr int MaxRounds = 48;
+        // A loaded machine runs the writer faster or slower than the timed run:
+        // a kill that finds it finished shortens the span the moments are
+        // spread over, until more than half of the kills hit a live writer.
+        qint64 span = fullRun;
         int killedMidway = 0;
-        for (int round = 0; round < Rounds; ++round) {
+        for (int round = 0; round < Rounds || (killedMidway <= Rounds / 2 && round < MaxRounds);
+             ++round) {
             WriteBytes(path, crash::InitialProfile());
             QProcess writer;
             writer.start(QStringLiteral(RELIABILITY_WRITER), args);
             QVERIFY(writer.waitForStarted());
             // Moments spread over the whole run, from its first write to its last.
-            const qint64 at = fullRun * (round * 2 + 1) / (Rounds * 2) +
-                              qint64(random.bounded(quint32(fullRun / Rounds + 1))) -
-                              fullRun / (Rounds * 2);
+            const int slot = round % Rounds;
+            const qint64 at = span * (slot * 2 + 1) / (Rounds * 2) +
+                              qint64(random.bounded(quint32(span / Rounds + 1))) -
+                              span / (Rounds * 2);
             QThread::msleep(quint64(std::max<qint64>(at, 0)));
             writer.kill();
             writer.waitForFinished();
-            if (writer.exitStatus() == QProcess::CrashExit) ++killedMidway;
+            if (writer.exitStatus() == QProcess::CrashExit)
+                ++killedMidway;
+            else
+                span = span * 3 / 4;
             const QByteArray found = ReadBytes(path);
             QVERIFY2(!found.isEmpty(),
                      qPrintable(QStringLiteral("seed %1 round %2").arg(seed).arg(round)));
