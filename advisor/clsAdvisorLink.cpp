@@ -7,8 +7,9 @@
 
 #include <QKeyEvent>
 
-clsAdvisorLink::clsAdvisorLink(QWidget* table, const std::array<QWidget*, 5>& cards)
-    : clsLinkLabel(table), m_table(table), m_cards(cards) {
+clsAdvisorLink::clsAdvisorLink(QWidget* table, const std::array<QWidget*, 5>& cards,
+                               std::function<int()> gameMode)
+    : clsLinkLabel(table), m_table(table), m_cards(cards), m_gameMode(std::move(gameMode)) {
     setFont(WindowFont(11, true, true));
     // Right-aligned with the commands, a little wider for the longer names.
     setGeometry(584, 196, 69, 13);
@@ -38,7 +39,7 @@ void clsAdvisorLink::Toggle() {
         return;
     }
     m_advisor = new frmAdvisor(m_table, m_cards);
-    m_advisor->InitForm();
+    m_advisor->InitForm(m_gameMode());
     m_advisor->show();
     // The table keeps the keys.
     m_table->activateWindow();

@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <array>
+#include <functional>
 
 class QKeyEvent;
 class frmAdvisor;
@@ -14,7 +15,9 @@ class frmAdvisor;
 class clsAdvisorLink : public clsLinkLabel {
     Q_OBJECT
   public:
-    clsAdvisorLink(QWidget* table, const std::array<QWidget*, 5>& cards);
+    // gameMode: the table's mode now, for an Advisor opened in the middle of a hand.
+    clsAdvisorLink(QWidget* table, const std::array<QWidget*, 5>& cards,
+                   std::function<int()> gameMode);
     ~clsAdvisorLink() override;
 
     void SetCaptions();
@@ -27,5 +30,6 @@ class clsAdvisorLink : public clsLinkLabel {
   private:
     QWidget* m_table;
     std::array<QWidget*, 5> m_cards;
+    std::function<int()> m_gameMode;
     QPointer<frmAdvisor> m_advisor;
 };

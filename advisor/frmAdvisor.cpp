@@ -247,7 +247,7 @@ void frmAdvisor::CreateControls() {
     });
 }
 
-void frmAdvisor::InitForm() {
+void frmAdvisor::InitForm(int gameMode) {
     setWindowIcon(LoadIconPicture(101));
     LoadAdvisorTexts();
     m_statsPath = StatisticsPath();
@@ -261,6 +261,11 @@ void frmAdvisor::InitForm() {
     chkWarn->setChecked(m_stats.WarnBeforeDraw);
     SetCaptions();
     PlaceBesideTable();
+    // Opened in the middle of a hand: what the table shows now.
+    if (gameMode == ModeHold)
+        AnalyseDeal();
+    else
+        TableChanged(TableEvent::ModeEntered, gameMode);
 }
 
 void frmAdvisor::SetCaptions() {

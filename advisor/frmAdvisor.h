@@ -30,7 +30,8 @@ class frmAdvisor : public QWidget, public AdvisorHook {
     frmAdvisor(QWidget* table, const std::array<QWidget*, 5>& cards);
     ~frmAdvisor() override;
 
-    void InitForm();
+    // gameMode: the table's mode at the opening.
+    void InitForm(int gameMode);
     void SetCaptions();
 
     void TableChanged(TableEvent event, int detail) override;

@@ -113,7 +113,8 @@ void frmVideoPoker::CreateControls() {
     imgBet = MakePicture(this, 484, 444, 77, 21, true);
     imgDeal = MakePicture(this, 572, 444, 77, 21, true);
     lblAdvisor =
-        new clsAdvisorLink(this, {imgCard[0], imgCard[1], imgCard[2], imgCard[3], imgCard[4]});
+        new clsAdvisorLink(this, {imgCard[0], imgCard[1], imgCard[2], imgCard[3], imgCard[4]},
+                           [this] { return int(GameMode); });
 
     // Mouse-down of the picture buttons and cards: the modifiers do not
     // matter to the mouse, only the button.

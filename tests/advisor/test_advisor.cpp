@@ -86,26 +86,29 @@ class AdvisorTest : public QObject {
 void AdvisorTest::holdValuesAgreeWithTheEngine_data() {
     QTest::addColumn<QList<int>>("dealt");
     QTest::addColumn<int>("bet");
+    QTest::addColumn<bool>("openAfterTheDeal");
     QTest::newRow("suited 9-T-J over a low pair")
-        << QList<int>{Spades(9), Spades(10), Spades(11), Diamonds(2), Clubs(2)} << 1;
+        << QList<int>{Spades(9), Spades(10), Spades(11), Diamonds(2), Clubs(2)} << 1 << false;
     QTest::newRow("a dealt flush at bet 5")
-        << QList<int>{Hearts(2), Hearts(5), Hearts(7), Hearts(9), Hearts(11)} << 5;
-    QTest::newRow("nothing at all at bet 3")
-        << QList<int>{Spades(2), Hearts(7), Clubs(9), Diamonds(4), Spades(13)} << 3;
+        << QList<int>{Hearts(2), Hearts(5), Hearts(7), Hearts(9), Hearts(11)} << 5 << false;
+    QTest::newRow("nothing at all at bet 3, opened after the deal")
+        << QList<int>{Spades(2), Hearts(7), Clubs(9), Diamonds(4), Spades(13)} << 3 << true;
     const std::array<int16_t, 5> tie = FirstTiedDeal();
     QTest::newRow("two equal best holds")
-        << QList<int>{tie[0], tie[1], tie[2], tie[3], tie[4]} << 1;
+        << QList<int>{tie[0], tie[1], tie[2], tie[3], tie[4]} << 1 << false;
 }
 
 void AdvisorTest::holdValuesAgreeWithTheEngine() {
     QFETCH(QList<int>, dealt);
     QFETCH(int, bet);
+    QFETCH(bool, openAfterTheDeal);
     QVERIFY(dealt[0] != 0);
     AdvisorFixture f;
-    frmAdvisor* advisor = f.OpenAdvisor();
-    QVERIFY(advisor);
+    if (!openAfterTheDeal) f.OpenAdvisor();
     f.StartHand(bet);
     f.Deal({dealt[0], dealt[1], dealt[2], dealt[3], dealt[4]});
+    frmAdvisor* advisor = f.OpenAdvisor();
+    QVERIFY(advisor);
     QCOMPARE(f.table->GameMode, int16_t(ModeHold));
 
     StrategyEngine engine;
