@@ -479,7 +479,9 @@ void frmAdvisor::RecordGuess(int guess) {
 void frmAdvisor::ShowGamble() {
     const bool redBlack = RaiseMode == 1;
     lblHigh->setText(AdvisorText(redBlack ? "Red" : "Higher"));
-    lblLow->setText(AdvisorText(redBlack ? "Black" : "Lower"));
+    lblLow->setText(redBlack
+                        ? AdvisorText("Black")
+                        : AdvisorText("Lower") + QLatin1Char(' ') + AdvisorText("Equal Is Lower"));
     const bool chances = m_hasGamble && m_gamble.HighOrRed.Denominator > 1;
     for (QWidget* w :
          std::initializer_list<QWidget*>{lblHigh, lblLow, barHigh, barLow, lblNextGuess, lblAdvice})
@@ -501,8 +503,7 @@ void frmAdvisor::ShowGamble() {
             a.Better < 0 ? AdvisorText("Advice Either")
                          : AdvisorText("Advice Guess")
                                .arg(AdvisorText(a.Better == 1 ? (redBlack ? "Red" : "Higher")
-                                                              : (redBlack ? "Black" : "Lower"))
-                                        .section(QLatin1Char(' '), 0, 0)));
+                                                              : (redBlack ? "Black" : "Lower"))));
     }
     QString value;
     if (a.Guesses == 0) {

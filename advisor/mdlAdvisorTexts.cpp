@@ -9,7 +9,7 @@
 #include <cstring>
 
 // %1, %2 ... stand for the numbers filled in.
-const std::array<AdvisorTextKey, 52> AdvisorTextKeys = {{
+const std::array<AdvisorTextKey, 53> AdvisorTextKeys = {{
     {"Advisor", "Advisor"},
     {"Open Advisor", "Open the Advisor (F2)"},
     {"Hand Page", "Hand"},
@@ -35,7 +35,8 @@ const std::array<AdvisorTextKey, 52> AdvisorTextKeys = {{
     {"Cards Seen", "Cards seen: %1, left in the deck: %2"},
     {"Next Guess", "The next guess wins with"},
     {"Higher", "HIGHER"},
-    {"Lower", "LOWER (equal counts as lower)"},
+    {"Lower", "LOWER"},
+    {"Equal Is Lower", "(equal counts as lower)"},
     {"Red", "RED"},
     {"Black", "BLACK"},
     {"Reference To Come", "The first RAISE deals the card to compare with."},

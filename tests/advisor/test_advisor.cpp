@@ -235,7 +235,17 @@ void AdvisorTest::gambleChancesFromTheCardsSeen() {
     QCOMPARE(a.HighOrRed, (Fraction{13, 23}));
     QCOMPARE(a.LowOrBlack, (Fraction{10, 23}));
     QCOMPARE(a.Better, 1);
-    QVERIFY(advisor->lblAdvice->text().contains("HIGHER"));
+    QCOMPARE(advisor->lblAdvice->text(), QString("Advice: guess HIGHER."));
+    // The guess is named whole in every language.
+    QDir(f.folder.path()).mkpath("LANGUAGE/STRINGS");
+    QVERIFY(QFile::copy(QStringLiteral(QUINTALOR_PROGRAM_DIR "/LANGUAGE/STRINGS/ITALIAN.LNG"),
+                        f.folder.filePath("LANGUAGE/STRINGS/ITALIAN.LNG")));
+    LanguageFile = "ITALIAN.LNG";
+    LoadAdvisorTexts();
+    advisor->SetCaptions();
+    QCOMPARE(advisor->lblAdvice->text(), QString::fromUtf8("Consiglio: scegli PIÙ ALTA."));
+    LanguageFile = "ENGLISH.LNG";
+    LoadAdvisorTexts();
     QCOMPARE(advisor->barHigh->format(),
              QString("13/23 = ") + QLocale().toString(56.52, 'f', 2) + " %");
 
@@ -271,7 +281,7 @@ void AdvisorTest::redOrBlackChances() {
     QCOMPARE(a.HighOrRed, (Fraction{21, 46}));
     QCOMPARE(a.LowOrBlack, (Fraction{25, 46}));
     QCOMPARE(a.Better, 0);
-    QVERIFY(advisor->lblAdvice->text().contains("BLACK"));
+    QCOMPARE(advisor->lblAdvice->text(), QString("Advice: guess BLACK."));
 }
 
 void AdvisorTest::guessesAndHandsAreCounted() {
