@@ -13,6 +13,8 @@
 // it shows and gets numbers back; the machine plays the same with or without
 // it. Amounts are per unit bet: a bet of b pays b times every figure.
 
+#include "rules/mdlHands.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -21,7 +23,7 @@
 #include <vector>
 
 // One multiplier per HandCategory, index 0 (HandNone) included.
-using PayTable = std::array<int64_t, 9>;
+using PayTable = std::array<int64_t, HandCategoryCount>;
 // The table the machine pays (Multiplier of rules/mdlHands.h).
 PayTable MachinePayTable();
 
@@ -58,7 +60,7 @@ struct HoldValues {
 
 // How often each category comes up over the draws of each hold; every row
 // sums to DrawCount(hold).
-using OutcomeCounts = std::array<std::array<int64_t, 9>, 32>;
+using OutcomeCounts = std::array<std::array<int64_t, HandCategoryCount>, 32>;
 
 // The whole game played with the best hold on every deal.
 struct GameReturn {
@@ -67,7 +69,7 @@ struct GameReturn {
     // The chance of ending a hand in each category (Return = sum of
     // Chance[c] * multiplier[c]). Filled only when asked for; among tied best
     // holds the lowest mask is played.
-    std::array<Fraction, 9> Chance{};
+    std::array<Fraction, HandCategoryCount> Chance{};
 };
 
 // The suit-isomorphic deals: 134,459 hands standing for all 2,598,960.

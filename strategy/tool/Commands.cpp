@@ -13,17 +13,11 @@
 #include <time.h>
 #include <unistd.h>
 
-const char* const OutcomeNames[9] = {"nothing",        "two pair",       "three of a kind",
-                                     "straight",       "flush",          "full house",
-                                     "four of a kind", "straight flush", "top straight flush"};
+const char* const OutcomeNames[HandCategoryCount] = {
+    "nothing",    "two pair",       "three of a kind", "straight",          "flush",
+    "full house", "four of a kind", "straight flush",  "top straight flush"};
 
 namespace {
-// The rows of the game's pay table, as the table shows them (the top
-// straight flush is the game's own name for it).
-const char* const PayTableNames[9] = {"(no win)",       "Two Pair",       "Three of a Kind",
-                                      "Straight",       "Flush",          "Full House",
-                                      "Four of a Kind", "Straight Flush", "Quintalor"};
-
 // The processor time of this thread: on a busy machine the wall clock also
 // counts the time other programs had the core.
 struct Clock {
@@ -52,10 +46,12 @@ void PrintPayTable() {
     const PayTable& pays = engine.Pays();
     std::printf("Pay table (per unit bet) and the optimal player's results:\n\n");
     std::printf("  %-16s %5s %14s %12s\n", "hand", "pays", "chance", "share");
-    for (int c = 8; c >= 1; --c)
-        std::printf("  %-16s %5lld %14s %12s\n", PayTableNames[c], (long long)pays[c],
+    for (const PayRow& row : PayRows) {
+        const int c = row.category;
+        std::printf("  %-16s %5lld %14s %12s\n", row.key, (long long)pays[c],
                     Percent(r.Chance[c].Value(), 8).c_str(),
                     Percent(r.Chance[c].Value() * double(pays[c]) / r.Return.Value(), 4).c_str());
+    }
     std::printf("  %-16s %5lld %14s\n\n", "no win", (long long)pays[0],
                 Percent(r.Chance[0].Value(), 8).c_str());
     std::printf("Optimal return: %lld / %lld = %s\n", (long long)r.Return.Numerator,
@@ -81,8 +77,9 @@ void PrintHand(const std::array<int16_t, 5>& cards) {
     for (int16_t c : cards)
         std::printf(" %s", CardName(c).c_str());
     std::printf("\n\n  %-3s %-14s %11s %8s", "", "hold", "value", "draws");
-    const char* const shortNames[9] = {"none", "2P", "3K", "St", "Fl", "FH", "4K", "SF", "TopSF"};
-    for (int c = 8; c >= 0; --c)
+    const char* const shortNames[HandCategoryCount] = {"none", "2P", "3K", "St",   "Fl",
+                                                       "FH",   "4K", "SF", "TopSF"};
+    for (int c = HandCategoryCount - 1; c >= 0; --c)
         std::printf(" %7s", shortNames[c]);
     std::printf("\n");
     for (size_t i = 0; i < order.size(); ++i) {
@@ -92,7 +89,7 @@ void PrintHand(const std::array<int16_t, 5>& cards) {
             held += (p ? " " : "") + (h >> p & 1 ? CardName(cards[p]) : std::string("--"));
         std::printf("%s %2zu %-14s %11.6f %8lld", (v.BestHolds >> h & 1) ? "*" : " ", i + 1,
                     held.c_str(), v.Expected(h), (long long)DrawCount(h));
-        for (int c = 8; c >= 0; --c)
+        for (int c = HandCategoryCount - 1; c >= 0; --c)
             std::printf(" %7lld", (long long)counts[h][c]);
         std::printf("\n");
     }

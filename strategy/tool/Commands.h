@@ -6,7 +6,7 @@
 #include <string>
 
 // Short names of the nine outcomes, best last as in HandCategory.
-extern const char* const OutcomeNames[9];
+extern const char* const OutcomeNames[HandCategoryCount];
 std::string Percent(double fraction, int decimals = 9);
 
 void PrintPayTable();
