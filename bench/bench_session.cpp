@@ -41,7 +41,8 @@ class FastDesktop final : public platform::Platform {
     QString ReadSetting(const QString& s, const QString& k, const QString& d) override {
         return real.ReadSetting(s, k, d);
     }
-    void WriteSetting(const QString&, const QString&, const QString&) override {}
+    bool WriteSettings(const std::vector<platform::SettingValue>&) override { return true; }
+    bool TakeSettingsSetAside() override { return real.TakeSettingsSetAside(); }
 
     platform::QtPlatform real;
 };

@@ -9,7 +9,7 @@
 
 #include <cstring>
 
-const std::array<StringKey, 77> StringKeys = {{
+const std::array<StringKey, 79> StringKeys = {{
     {"SCORE TABLE", "Quintalor", "Quintalor"},
     {"SCORE TABLE", "Straight Flush", "Straight Flush"},
     {"SCORE TABLE", "Four of a Kind", "Four of a Kind"},
@@ -90,6 +90,11 @@ const std::array<StringKey, 77> StringKeys = {{
     {"ERRORS", "Not Yet Implemented", "Feature not yet implemented!"},
     {"ERRORS", "Amount Too Large",
      "The amount is too large for the table: credit and win stay as they were."},
+    {"ERRORS", "Settings Reset",
+     "The settings file was damaged and has been set aside: Quintalor starts with the default "
+     "settings."},
+    {"ERRORS", "Settings Not Saved",
+     "Cannot save the settings: the settings file could not be written."},
 
     {"ABOUT", "System 32", "For 32 bit Windows systems"},
     {"ABOUT", "Version", "Version"},
@@ -125,7 +130,7 @@ QString Txt(const char* section, const char* key) {
 }
 
 void LoadLanguage() {
-    // The file is read once and its 77 values looked up in memory, with the
+    // The file is read once and its 79 values looked up in memory, with the
     // rules of ReadIniString. The empty LanguageFile names the STRINGS folder
     // itself, which reads as a missing file: every text takes its default.
     // A file that is no regular file or is too large reads as a missing one.

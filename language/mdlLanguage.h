@@ -10,8 +10,8 @@ struct StringKey {
     const char* key;
     const char* defaultText;
 };
-// The 77 keys of the eight string sections, in file order.
-extern const std::array<StringKey, 77> StringKeys;
+// The 79 keys of the eight string sections, in file order.
+extern const std::array<StringKey, 79> StringKeys;
 
 // The current text of SECTION/Key, e.g. Txt("MESSAGES", "Insert Coin").
 // An unknown key is a programming error (asserts; the empty text in release).

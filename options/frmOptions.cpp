@@ -4,6 +4,7 @@
 
 #include "language/frmTranslator.h"
 #include "language/mdlLanguage.h"
+#include "options/mdlPasswordHash.h"
 #include "options/mdlSecurities.h"
 #include "platform/Platform.h"
 #include "resources/clsLinkLabel.h"
@@ -381,39 +382,51 @@ bool frmOptions::CanSave() {
 }
 
 bool frmOptions::SaveOptions() {
-    Platform& p = Platform::Current();
     const auto number = [](int n) { return QString::number(n); };
-    p.WriteSetting(SectionGameSettings, QStringLiteral("Start Credit"),
-                   number(SelectedValue(cmbStartCredit, DefaultStartCredit)));
-    p.WriteSetting(SectionGameSettings, QStringLiteral("Max Bet"),
-                   number(SelectedValue(cmbMaxBet, DefaultMaxBet)));
-    p.WriteSetting(SectionGameSettings, QStringLiteral("Max Raise"),
-                   number(SelectedValue(cmbMaxRaise, DefaultMaxRaise)));
-    p.WriteSetting(SectionGameSettings, QStringLiteral("Raise Mode"),
-                   number(SelectedValue(cmbRaiseMode, DefaultRaiseMode)));
-    p.WriteSetting(SectionGameSettings, QStringLiteral("Music Mode"),
-                   number(SelectedValue(cmbMusicMode, DefaultMusicMode)));
-    p.WriteSetting(SectionGameSettings, QStringLiteral("Sound FX Mode"),
-                   number(SelectedValue(cmbSoundFXMode, DefaultSoundFXMode)));
-    // With no entry to choose (an empty folder, or a stored name that matches
-    // none) the language in use stays chosen rather than being wiped.
-    p.WriteSetting(SectionLayout, QStringLiteral("Language File"),
-                   cmbLanguage->currentIndex() < 0 ? LanguageFile : cmbLanguage->currentText());
-    p.WriteSetting(SectionLayout, QStringLiteral("Theme"),
-                   number(SelectedValue(cmbTheme, DefaultTheme)));
+    std::vector<platform::SettingValue> values{
+        {SectionGameSettings, QStringLiteral("Start Credit"),
+         number(SelectedValue(cmbStartCredit, DefaultStartCredit))},
+        {SectionGameSettings, QStringLiteral("Max Bet"),
+         number(SelectedValue(cmbMaxBet, DefaultMaxBet))},
+        {SectionGameSettings, QStringLiteral("Max Raise"),
+         number(SelectedValue(cmbMaxRaise, DefaultMaxRaise))},
+        {SectionGameSettings, QStringLiteral("Raise Mode"),
+         number(SelectedValue(cmbRaiseMode, DefaultRaiseMode))},
+        {SectionGameSettings, QStringLiteral("Music Mode"),
+         number(SelectedValue(cmbMusicMode, DefaultMusicMode))},
+        {SectionGameSettings, QStringLiteral("Sound FX Mode"),
+         number(SelectedValue(cmbSoundFXMode, DefaultSoundFXMode))},
+        // With no entry to choose (an empty folder, or a stored name that matches
+        // none) the language in use stays chosen rather than being wiped.
+        {SectionLayout, QStringLiteral("Language File"),
+         cmbLanguage->currentIndex() < 0 ? LanguageFile : cmbLanguage->currentText()},
+        {SectionLayout, QStringLiteral("Theme"), number(SelectedValue(cmbTheme, DefaultTheme))}};
 
     const bool apply = chkApplyPassword->isChecked();
     const QString typed = txtPassword->text();
+    QString password = apply ? Password : QString();
     if (apply && !typed.isEmpty()) {
-        if (!StorePassword(typed)) return false;
-    } else {
-        p.WriteSetting(SectionSecurities, QStringLiteral("Password"), apply ? Password : QString());
+        password = HashPassword(typed);
+        if (password.isEmpty()) {
+            ShowPage(2);
+            Platform::Current().MessageBox(this, Txt("DIALOGS", "Confirm Password"), AppTitle,
+                                           MsgIcon::Warning, MsgButtons::OK);
+            return false;
+        }
     }
-    p.WriteSetting(SectionSecurities, QStringLiteral("Apply Password"), Flag(chkApplyPassword));
-    p.WriteSetting(SectionSecurities, QStringLiteral("Start End"), Flag(chkStartEnd));
-    p.WriteSetting(SectionSecurities, QStringLiteral("New Game"), Flag(chkNewGame));
-    p.WriteSetting(SectionSecurities, QStringLiteral("Save Game"), Flag(chkSaveGame));
-    p.WriteSetting(SectionSecurities, QStringLiteral("Other"), Flag(chkOther));
+    values.push_back({SectionSecurities, QStringLiteral("Password"), password});
+    values.push_back({SectionSecurities, QStringLiteral("Apply Password"), Flag(chkApplyPassword)});
+    values.push_back({SectionSecurities, QStringLiteral("Start End"), Flag(chkStartEnd)});
+    values.push_back({SectionSecurities, QStringLiteral("New Game"), Flag(chkNewGame)});
+    values.push_back({SectionSecurities, QStringLiteral("Save Game"), Flag(chkSaveGame)});
+    values.push_back({SectionSecurities, QStringLiteral("Other"), Flag(chkOther)});
+
+    // All of them or none: a lock that was not stored must not seem set.
+    if (!Platform::Current().WriteSettings(values)) {
+        Platform::Current().MessageBox(this, Txt("ERRORS", "Settings Not Saved"), AppTitle,
+                                       MsgIcon::Warning, MsgButtons::OK);
+        return false;
+    }
     return true;
 }
 
@@ -424,12 +437,7 @@ void frmOptions::cmdOK_Click() {
     if (Platform::Current().MessageBox(this, question, AppTitle, MsgIcon::Information,
                                        MsgButtons::OKCancel) != MsgAnswer::OK)
         return;
-    if (!SaveOptions()) {
-        ShowPage(2);
-        Platform::Current().MessageBox(this, Txt("DIALOGS", "Confirm Password"), AppTitle,
-                                       MsgIcon::Warning, MsgButtons::OK);
-        return;
-    }
+    if (!SaveOptions()) return;
     txtPassword->setText(QString());
     txtConfirm->setText(QString());
     LoadPreferences();

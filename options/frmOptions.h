@@ -27,8 +27,9 @@ class frmOptions : public QDialog {
     void FillControls();
     // May empty the Securities entries and warn; false keeps the dialog open.
     bool CanSave();
-    // Writes all fourteen settings. False, with nothing of the lock written,
-    // only when the new password could not be hashed.
+    // Writes all fourteen settings in one write of the store. False, with
+    // nothing written and the player warned, when the new password could not
+    // be hashed or the store could not be written.
     bool SaveOptions();
 
     void cmdOK_Click();

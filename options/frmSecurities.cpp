@@ -70,7 +70,12 @@ void frmSecurities::cmdOK_Click() {
     const bool match = PasswordMatches(txtPassword->text(), Password);
     if (match) {
         // A value kept as typed text is replaced by its hashed form once it has opened the lock.
-        if (!Password.isEmpty() && !IsHashedPassword(Password)) StorePassword(txtPassword->text());
+        // The stored text still opens the lock when that write fails.
+        if (!Password.isEmpty() && !IsHashedPassword(Password) &&
+            !StorePassword(txtPassword->text()))
+            platform::Platform::Current().MessageBox(this, Txt("ERRORS", "Settings Not Saved"),
+                                                     AppTitle, platform::MsgIcon::Warning,
+                                                     platform::MsgButtons::OK);
         PasswordAccepted = true;
         accept();
         return;

@@ -24,8 +24,9 @@ bool CheckPassword(QWidget* owner) {
 bool StorePassword(const QString& typed) {
     const QString hashed = HashPassword(typed);
     if (hashed.isEmpty()) return false;
-    platform::Platform::Current().WriteSetting(SectionSecurities, QStringLiteral("Password"),
-                                               hashed);
+    if (!platform::Platform::Current().WriteSetting(SectionSecurities, QStringLiteral("Password"),
+                                                    hashed))
+        return false;
     Password = hashed;
     return true;
 }

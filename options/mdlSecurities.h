@@ -9,7 +9,7 @@ extern bool PasswordAccepted;
 bool CheckPassword(QWidget* owner = nullptr);
 
 // Stores the hashed form of typed under Securities/Password and in Password.
-// False, with nothing stored, when it could not be hashed.
+// False, with nothing stored, when it could not be hashed or written.
 bool StorePassword(const QString& typed);
 
 // Whether typed opens the lock whose stored value is stored: empty matches

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QString>
 #include <optional>
+#include <vector>
 
 class QWidget;
 class QDialog;
@@ -15,6 +16,10 @@ namespace platform {
 enum class MsgIcon { None, Information, Warning, Error, Question };
 enum class MsgButtons { OK, OKCancel, YesNo, YesNoCancel };
 enum class MsgAnswer { OK, Cancel, Yes, No };
+
+struct SettingValue {
+    QString section, key, value;
+};
 
 struct FileDialogOptions {
     QString filter;     // "Label (*.ext)", one entry
@@ -51,10 +56,20 @@ class Platform {
     // Hands a file to the program the desktop associates with it; reports nothing.
     virtual void OpenDocument(QWidget* owner, const QString& path) = 0;
 
-    // The per-user settings store, by section and key.
+    // The per-user settings store, by section and key. A store that is no
+    // regular file, is oversized or holds values the game never writes is set
+    // aside (renamed) and reads as empty.
     virtual QString ReadSetting(const QString& section, const QString& key,
                                 const QString& defaultValue) = 0;
-    virtual void WriteSetting(const QString& section, const QString& key, const QString& value) = 0;
+    // Writes all values in one replace of the store, readable by its owner
+    // only: after a crash the store holds all of them or none. False when the
+    // store could not be written.
+    virtual bool WriteSettings(const std::vector<SettingValue>& values) = 0;
+    bool WriteSetting(const QString& section, const QString& key, const QString& value) {
+        return WriteSettings({{section, key, value}});
+    }
+    // True once, after a damaged store was set aside, so the player is told.
+    virtual bool TakeSettingsSetAside() = 0;
 
     static Platform& Current();
     // Installs p (not owned); returns the one it replaced.

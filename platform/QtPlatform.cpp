@@ -1,11 +1,14 @@
 #include "platform/QtPlatform.h"
 
+#include "platform/SettingsFile.h"
 #include "platform/SoundBackend.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -13,10 +16,15 @@
 #include <QMessageBox>
 #include <QPluginLoader>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
 #include <cerrno>
 #include <ctime>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -219,18 +227,87 @@ void QtPlatform::OpenDocument(QWidget*, const QString& path) {
     if (QFileInfo(path).isFile()) QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
+namespace {
+
+const QString StoreName = QStringLiteral("Quintalor");
+
+// Where QSettings keeps the native store of StoreName, StoreName.
+QString SettingsFilePath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QLatin1Char('/') + StoreName + QLatin1Char('/') + StoreName + QStringLiteral(".conf");
+}
+
+} // namespace
+
+bool QtPlatform::PrepareSettingsStore() {
+    const QString path = SettingsFilePath();
+    const QByteArray name = QFile::encodeName(path);
+    const auto stampNow = [&name]() {
+        struct stat st {};
+        FileStamp stamp;
+        if (::stat(name.constData(), &st) != 0) return stamp;
+        stamp = {quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size),
+                 qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+                 qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
+        return stamp;
+    };
+    const FileStamp now = stampNow();
+    if (now.size >= 0 && now == m_checkedStore) return true;
+    m_checkedStore = FileStamp();
+    switch (InspectSettingsFile(path)) {
+    case SettingsFileState::Missing:
+        return true;
+    case SettingsFileState::Sound:
+        m_checkedStore = now;
+        return true;
+    case SettingsFileState::Damaged:
+        break;
+    }
+    // The game runs on the defaults either way; a file that stays in place is never read.
+    if (!m_setAsideTold) m_setAsidePending = true;
+    return !SetAsideSettingsFile(path).isEmpty();
+}
+
+bool QtPlatform::TakeSettingsSetAside() {
+    const bool pending = m_setAsidePending;
+    m_setAsidePending = false;
+    if (pending) m_setAsideTold = true;
+    return pending;
+}
+
 QString QtPlatform::ReadSetting(const QString& section, const QString& key,
                                 const QString& defaultValue) {
-    QSettings store(QStringLiteral("Quintalor"), QStringLiteral("Quintalor"));
+    if (!PrepareSettingsStore()) return defaultValue;
+    QSettings store(StoreName, StoreName);
     const QVariant v = store.value(section + QLatin1Char('/') + key, defaultValue);
     // A hand-edited value with an unquoted comma reads back as a list.
     if (v.typeId() == QMetaType::QStringList) return v.toStringList().join(QLatin1Char(','));
     return v.toString();
 }
 
-void QtPlatform::WriteSetting(const QString& section, const QString& key, const QString& value) {
-    QSettings store(QStringLiteral("Quintalor"), QStringLiteral("Quintalor"));
-    store.setValue(section + QLatin1Char('/') + key, value);
+bool QtPlatform::WriteSettings(const std::vector<SettingValue>& values) {
+    if (!PrepareSettingsStore()) return false;
+    const QString path = SettingsFilePath();
+    const QByteArray name = QFile::encodeName(path);
+    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    // The store holds the password hash. The reader writes a new copy and
+    // renames it over the old one, giving the copy the old file's mode: an
+    // owner-only file in place first keeps the copy owner-only from its start.
+    QDir().mkpath(QFileInfo(path).path());
+    const int created =
+        ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (created >= 0)
+        ::close(created);
+    else
+        QFile::setPermissions(path, ownerOnly);
+
+    QSettings store(StoreName, StoreName);
+    for (const SettingValue& v : values)
+        store.setValue(v.section + QLatin1Char('/') + v.key, v.value);
+    store.sync();
+    const bool written = store.status() == QSettings::NoError;
+    QFile::setPermissions(path, ownerOnly);
+    return written;
 }
 
 } // namespace platform

@@ -46,7 +46,8 @@ class QtPlatform final : public Platform {
 
     QString ReadSetting(const QString& section, const QString& key,
                         const QString& defaultValue) override;
-    void WriteSetting(const QString& section, const QString& key, const QString& value) override;
+    bool WriteSettings(const std::vector<SettingValue>& values) override;
+    bool TakeSettingsSetAside() override;
 
     // Whether the sound plugin has been loaded (it is, from the first wave sound on).
     bool SoundLoaded() const;
@@ -57,6 +58,17 @@ class QtPlatform final : public Platform {
     qint64 m_pauseEnd = -1; // where the last pause was due to end
     std::unique_ptr<QPluginLoader> m_soundLoader;
     bool m_soundMissing = false;
+    // Checks the settings file before the reader opens it; false when a
+    // damaged file could not be set aside and must not be read.
+    bool PrepareSettingsStore();
+    // The file as last found sound, so that an unchanged file is not read again.
+    struct FileStamp {
+        quint64 device = 0, inode = 0;
+        qint64 size = -1, modified = 0, changed = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
+    FileStamp m_checkedStore;
+    bool m_setAsidePending = false, m_setAsideTold = false;
 };
 
 } // namespace platform

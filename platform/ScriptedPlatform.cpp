@@ -95,9 +95,19 @@ QString ScriptedPlatform::ReadSetting(const QString& section, const QString& key
     return settings.value(section + QLatin1Char('/') + key, defaultValue);
 }
 
-void ScriptedPlatform::WriteSetting(const QString& section, const QString& key,
-                                    const QString& value) {
-    settings[section + QLatin1Char('/') + key] = value;
+bool ScriptedPlatform::WriteSettings(const std::vector<SettingValue>& values) {
+    ++settingsWrites;
+    log << QStringLiteral("settings %1").arg(values.size());
+    if (settingsWriteFails) return false;
+    for (const SettingValue& v : values)
+        settings[v.section + QLatin1Char('/') + v.key] = v.value;
+    return true;
+}
+
+bool ScriptedPlatform::TakeSettingsSetAside() {
+    const bool setAside = settingsSetAside;
+    settingsSetAside = false;
+    return setAside;
 }
 
 std::vector<int> ScriptedPlatform::SoundNumbers() const {
@@ -119,6 +129,7 @@ void ScriptedPlatform::ClearRecords() {
     documents.clear();
     log.clear();
     elapsedMs = 0;
+    settingsWrites = 0;
 }
 
 } // namespace platform

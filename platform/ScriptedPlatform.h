@@ -49,6 +49,9 @@ class ScriptedPlatform final : public Platform {
     std::function<void()> onDoEvents;
 
     QMap<QString, QString> settings; // "section/key" -> value
+    int settingsWrites = 0;          // the writes of the store, each one replace
+    bool settingsWriteFails = false; // every write then fails and changes nothing
+    bool settingsSetAside = false;   // told once by TakeSettingsSetAside
     QDateTime clock = QDateTime(QDate(2026, 12, 21), QTime(10, 20, 30));
     qint64 elapsedMs = 0; // the sum of all pauses
 
@@ -70,7 +73,8 @@ class ScriptedPlatform final : public Platform {
 
     QString ReadSetting(const QString& section, const QString& key,
                         const QString& defaultValue) override;
-    void WriteSetting(const QString& section, const QString& key, const QString& value) override;
+    bool WriteSettings(const std::vector<SettingValue>& values) override;
+    bool TakeSettingsSetAside() override;
 
     // The numbers of the wave files played, in order ("02.WAV" -> 2).
     std::vector<int> SoundNumbers() const;

@@ -67,6 +67,12 @@ void LoadPreferences() {
     LanguageFile =
         Read(SectionLayout, QStringLiteral("Language File"), QStringLiteral("ENGLISH.LNG"));
     LoadLanguage();
+    // A damaged store was set aside and read as empty: the player's settings
+    // are gone from this run, and the player should know why.
+    if (platform::Platform::Current().TakeSettingsSetAside())
+        platform::Platform::Current().MessageBox(nullptr, Txt("ERRORS", "Settings Reset"), AppTitle,
+                                                 platform::MsgIcon::Warning,
+                                                 platform::MsgButtons::OK);
 
     Theme = ReadNumber(SectionLayout, QStringLiteral("Theme"), 101,
                        [](int16_t v) { return v == 101 || v == 111 || v == 121 || v == 131; });

@@ -37,7 +37,7 @@ class TestLanguage : public QObject {
             QVERIFY2(section < order.size(), qPrintable(name));
             QCOMPARE(Txt(k.section, k.key), QString::fromUtf8(k.defaultText));
         }
-        QCOMPARE(seen.size(), 77);
+        QCOMPARE(seen.size(), 79);
         // The two texts that share a key name stay apart.
         QCOMPARE(Txt("MESSAGES", "Red or Black"), QString("Select RED or BLACK..."));
         QCOMPARE(Txt("OPTIONS", "Red or Black"), QString("RED/BLACK"));

@@ -103,6 +103,7 @@ class TestOptions : public QObject {
     void cancelInTheRestartQuestionSavesNothing();
     void cancelAndEscapeCloseWithoutSaving();
     void okWritesAllFourteenKeysThenReloadsAndReinitialises();
+    void failedWriteKeepsTheDialogAndTheGame();
     void listWithoutSelection_data();
     void listWithoutSelection();
     void languageLinkOpensTheCardOfTheChosenLanguage();
@@ -448,6 +449,8 @@ void TestOptions::okWritesAllFourteenKeysThenReloadsAndReinitialises() {
     o.txtConfirm->setText("pw");
     d.PressOK(MsgAnswer::OK, f.p);
 
+    // One write of the store: a crash leaves all the new values or none.
+    QCOMPARE(f.p.settingsWrites, 1);
     QCOMPARE(f.p.settings.keys().size(), FourteenKeys.size());
     for (const QString& key : FourteenKeys)
         QVERIFY2(f.p.settings.contains(key), qPrintable(key));
@@ -483,6 +486,43 @@ void TestOptions::okWritesAllFourteenKeysThenReloadsAndReinitialises() {
     QCOMPARE(f.p.boxes.size(), size_t(1));
     QCOMPARE(again.reinits, 1);
     QCOMPARE(f.p.settings, saved);
+}
+
+void TestOptions::failedWriteKeepsTheDialogAndTheGame() {
+    OptionsFixture f;
+    f.Store({{"Game Settings/Max Bet", "5"}});
+    const auto before = f.p.settings;
+    f.p.settingsWriteFails = true;
+    Dialog d;
+    frmOptions& o = *d.form;
+    o.cmbMaxBet->setCurrentIndex(9);
+    o.chkApplyPassword->setChecked(true);
+    o.chkStartEnd->setChecked(true);
+    o.txtPassword->setText("pw");
+    o.txtConfirm->setText("pw");
+    d.PressOK(MsgAnswer::OK, f.p);
+
+    QCOMPARE(f.p.settingsWrites, 1);
+    QCOMPARE(f.p.boxes.size(), size_t(2)); // the restart question, then the failure
+    QCOMPARE(f.p.boxes[1].text,
+             QStringLiteral("Cannot save the settings: the settings file could not be written."));
+    QCOMPARE(f.p.boxes[1].title, AppTitle);
+    QCOMPARE(f.p.boxes[1].icon, MsgIcon::Warning);
+    // Nothing seems set that is not stored: the game and its lock are as they were.
+    QCOMPARE(f.p.settings, before);
+    QCOMPARE(MaxBet, int16_t(5));
+    QVERIFY(!ApplyPassword && !LockStartEnd && Password.isEmpty());
+    QCOMPARE(d.reinits, 0);
+    QCOMPARE(o.result(), int(QDialog::Rejected));
+    QCOMPARE(o.txtPassword->text(), QStringLiteral("pw")); // open with its entries
+
+    // Once the store can be written, OK saves them.
+    f.p.settingsWriteFails = false;
+    d.PressOK(MsgAnswer::OK, f.p);
+    QCOMPARE(f.Stored("Game Settings/Max Bet"), QStringLiteral("10"));
+    QVERIFY(ApplyPassword && LockStartEnd);
+    QVERIFY(VerifyHashedPassword("pw", Password));
+    QCOMPARE(o.result(), int(QDialog::Accepted));
 }
 
 void TestOptions::listWithoutSelection_data() {

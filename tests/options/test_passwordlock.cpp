@@ -1,3 +1,4 @@
+#include "language/mdlLanguage.h"
 #include "options/frmSecurities.h"
 #include "options/mdlPasswordHash.h"
 #include "options/mdlSecurities.h"
@@ -168,6 +169,19 @@ void TestPasswordLock::plainStoredValueIsReplacedByItsHash() {
     QCOMPARE(f.Stored("Securities/Password"), hashed);
     f.p.modalHandlers.push_back(TypeAttempts({hashed, Cancel}, nullptr));
     QVERIFY(!CheckPassword()); // typing the stored text itself does not open it
+
+    // A store that cannot take the hashed form: the player is told, the
+    // command still opens, and the stored text keeps opening it.
+    OptionsFixture g;
+    g.Store({{"Securities/Password", plain}, {"Securities/Apply Password", "1"}});
+    g.p.settingsWriteFails = true;
+    g.p.modalHandlers.push_back(TypeAttempts({plain}, nullptr));
+    QVERIFY(CheckPassword());
+    QCOMPARE(g.p.boxes.size(), size_t(1));
+    QCOMPARE(g.p.boxes[0].text, Txt("ERRORS", "Settings Not Saved"));
+    QCOMPARE(g.p.boxes[0].icon, MsgIcon::Warning);
+    QCOMPARE(Password, plain);
+    QCOMPARE(g.Stored("Securities/Password"), plain);
 }
 
 void TestPasswordLock::windowControls() {

@@ -215,6 +215,21 @@ class TestPreferences : public QObject {
         }
     }
 
+    void SetAsideStoreIsToldOnce() {
+        platform::ScopedScriptedPlatform scripted;
+        scripted->settingsSetAside = true;
+        LoadPreferences();
+        QCOMPARE(scripted->boxes.size(), size_t(1));
+        QCOMPARE(scripted->boxes[0].text, Txt("ERRORS", "Settings Reset"));
+        QVERIFY(scripted->boxes[0].text.startsWith("The settings file was damaged"));
+        QCOMPARE(scripted->boxes[0].title, AppTitle);
+        QCOMPARE(scripted->boxes[0].icon, platform::MsgIcon::Warning);
+        QCOMPARE(scripted->boxes[0].buttons, platform::MsgButtons::OK);
+        QCOMPARE(MaxBet, 20);
+        LoadPreferences();
+        QCOMPARE(scripted->boxes.size(), size_t(1));
+    }
+
     void ParseHelpers() {
         QCOMPARE(ParseInt16Setting("-32768"), std::optional<int16_t>(-32768));
         QCOMPARE(ParseInt16Setting("-32769"), std::nullopt);

@@ -1,0 +1,33 @@
+#pragma once
+// What the settings file must be before the settings reader may parse it. The
+// reader blocks on a FIFO and deserialises "@Variant(...)" values with
+// whatever sizes they claim; the game itself writes only plain text values
+// into a file of a few hundred bytes.
+
+#include <QByteArray>
+#include <QString>
+
+namespace platform {
+
+// Far above anything the game writes.
+constexpr qint64 MaxSettingsFileSize = 64 * 1024;
+
+enum class SettingsFileState { Missing, Sound, Damaged };
+
+// Never blocks: a FIFO, a device or a folder is Damaged without being read, and
+// so is a file over MaxSettingsFileSize or one that holds a foreign value. A
+// file that cannot be opened for another reason counts as Sound: the reader
+// then finds nothing in it and gives the defaults.
+SettingsFileState InspectSettingsFile(const QString& path);
+
+// Whether the text of a settings file holds a value the reader would turn into
+// something other than text: an element starting with '@' that is not the
+// "@@" escape of a text that starts with '@'.
+bool HoldsForeignValue(const QByteArray& text);
+
+// Renames path to a free name beside it ("Quintalor.conf.damaged", then
+// ".damaged-2", ...), so that nothing of the player's is lost. The new path, or
+// the empty text when it could not be renamed.
+QString SetAsideSettingsFile(const QString& path);
+
+} // namespace platform
