@@ -38,16 +38,6 @@ const QColor Grey(128, 128, 128);
 const QColor ShownPageColour(0, 0, 255);
 const QColor LanguageLinkColour(0, 0, 128);
 
-// What OK stores for a list left without a selection (a stored value that
-// matches no entry): the setting's default, which is always an entry.
-constexpr int DefaultStartCredit = 50;
-constexpr int DefaultMaxBet = 20;
-constexpr int DefaultMaxRaise = 5;
-constexpr int DefaultRaiseMode = 0;
-constexpr int DefaultMusicMode = 0;
-constexpr int DefaultSoundFXMode = 2;
-constexpr int DefaultTheme = 101;
-
 struct Entry {
     QString text;
     int value;
@@ -127,6 +117,42 @@ int SelectedValue(const QComboBox* list, int whenNone) {
 
 QString Flag(const QCheckBox* box) {
     return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// The dialog's control of each setting, by the order of the settings table.
+struct SettingControl {
+    QComboBox* frmOptions::*list = nullptr;
+    QCheckBox* frmOptions::*check = nullptr;
+};
+
+const std::array<SettingControl, SettingCount> Controls = [] {
+    std::array<SettingControl, SettingCount> c{};
+    c[SettingStartCredit].list = &frmOptions::cmbStartCredit;
+    c[SettingMaxBet].list = &frmOptions::cmbMaxBet;
+    c[SettingMaxRaise].list = &frmOptions::cmbMaxRaise;
+    c[SettingRaiseMode].list = &frmOptions::cmbRaiseMode;
+    c[SettingMusicMode].list = &frmOptions::cmbMusicMode;
+    c[SettingSoundFXMode].list = &frmOptions::cmbSoundFXMode;
+    c[SettingLanguageFile].list = &frmOptions::cmbLanguage;
+    c[SettingTheme].list = &frmOptions::cmbTheme;
+    c[SettingApplyPassword].check = &frmOptions::chkApplyPassword;
+    c[SettingStartEnd].check = &frmOptions::chkStartEnd;
+    c[SettingNewGame].check = &frmOptions::chkNewGame;
+    c[SettingSaveGame].check = &frmOptions::chkSaveGame;
+    c[SettingOther].check = &frmOptions::chkOther;
+    return c;
+}();
+
+std::vector<Entry> EntriesOf(const Setting& setting) {
+    std::vector<Entry> entries;
+    for (const SettingChoice& c : setting.choices)
+        entries.push_back(
+            {c.translated ? Txt("OPTIONS", c.text) : QString::fromLatin1(c.text), c.value});
+    if (setting.choices.empty()) {
+        for (int n = setting.low; n <= setting.high; ++n)
+            entries.push_back({QString::number(n), n});
+    }
+    return entries;
 }
 
 // The ordinary files of LANGUAGE/STRINGS, lower case, sorted, each once.
@@ -288,61 +314,35 @@ void frmOptions::SetCaptions() {
 }
 
 void frmOptions::FillControls() {
-    FillList(cmbStartCredit, {{Txt("OPTIONS", "User Defined"), 0},
-                              {QStringLiteral("10"), 10},
-                              {QStringLiteral("50"), 50},
-                              {QStringLiteral("100"), 100}});
-    if (SelectListItem(cmbStartCredit, QString::number(StartCredit)) == -1)
-        cmbStartCredit->setCurrentIndex(0);
-
-    std::vector<Entry> bets;
-    for (int n = 1; n <= 20; ++n)
-        bets.push_back({QString::number(n), n});
-    FillList(cmbMaxBet, bets);
-    SelectListItem(cmbMaxBet, QString::number(MaxBet));
-
-    std::vector<Entry> raises;
-    for (int n = 1; n <= 5; ++n)
-        raises.push_back({QString::number(n), n});
-    FillList(cmbMaxRaise, raises);
-    SelectListItem(cmbMaxRaise, QString::number(MaxRaise));
-
-    FillList(cmbRaiseMode, {{Txt("OPTIONS", "Hi or Lo"), 0}, {Txt("OPTIONS", "Red or Black"), 1}});
-    SelectPosition(cmbRaiseMode, RaiseMode);
-
-    FillList(cmbMusicMode, {{Txt("OPTIONS", "None"), 0},
-                            {Txt("OPTIONS", "CD Music"), 1},
-                            {Txt("OPTIONS", "Midi Music"), 2}});
-    SelectPosition(cmbMusicMode, MusicMode);
-
-    FillList(
-        cmbSoundFXMode,
-        {{Txt("OPTIONS", "None"), 0}, {QStringLiteral("Beep"), 1}, {QStringLiteral("Wav"), 2}});
-    SelectPosition(cmbSoundFXMode, SoundFXMode);
-
-    std::vector<Entry> languages;
-    for (const QString& name : LanguageEntries())
-        languages.push_back({name, 0});
-    FillList(cmbLanguage, languages);
-    // Every entry begins with the empty name, but the built-in texts it stands for are none of
-    // them.
-    if (!LanguageFile.isEmpty()) SelectListItem(cmbLanguage, LanguageFile);
-
-    FillList(cmbTheme, {{QStringLiteral("Default Flush"), 101},
-                        {QStringLiteral("Classic Flush"), 111},
-                        {QStringLiteral("In The Ghetto"), 121},
-                        {QStringLiteral("Natural Flush"), 131}});
-    SelectPosition(cmbTheme, cmbTheme->findData(int(Theme)));
+    for (int id = 0; id < SettingCount; ++id) {
+        const Setting& setting = SettingTable[id];
+        if (id == SettingLanguageFile) {
+            std::vector<Entry> languages;
+            for (const QString& name : LanguageEntries())
+                languages.push_back({name, 0});
+            FillList(cmbLanguage, languages);
+            // Every entry begins with the empty name, but the built-in texts it
+            // stands for are none of them.
+            if (!LanguageFile.isEmpty()) SelectListItem(cmbLanguage, LanguageFile);
+        } else if (id == SettingPassword) {
+            txtPassword->setText(QString());
+            txtConfirm->setText(QString());
+        } else if (setting.kind == SettingKind::Flag) {
+            (this->*Controls[id].check)->setChecked(*setting.flag);
+        } else {
+            // Selecting runs the list's click event (the music warning, the theme preview).
+            QComboBox* list = this->*Controls[id].list;
+            FillList(list, EntriesOf(setting));
+            if (setting.selectByText) {
+                if (SelectListItem(list, QString::number(*setting.number)) == -1 &&
+                    setting.firstWhenNone)
+                    list->setCurrentIndex(0);
+            } else {
+                SelectPosition(list, list->findData(int(*setting.number)));
+            }
+        }
+    }
     if (cmbTheme->currentIndex() < 0) cmbTheme_Click();
-
-    txtPassword->setText(QString());
-    txtConfirm->setText(QString());
-
-    chkApplyPassword->setChecked(ApplyPassword);
-    chkStartEnd->setChecked(LockStartEnd);
-    chkNewGame->setChecked(LockNewGame);
-    chkSaveGame->setChecked(LockSaveGame);
-    chkOther->setChecked(LockOther);
 }
 
 void frmOptions::cmbMusicMode_Click() {
@@ -382,26 +382,6 @@ bool frmOptions::CanSave() {
 }
 
 bool frmOptions::SaveOptions() {
-    const auto number = [](int n) { return QString::number(n); };
-    std::vector<platform::SettingValue> values{
-        {SectionGameSettings, QStringLiteral("Start Credit"),
-         number(SelectedValue(cmbStartCredit, DefaultStartCredit))},
-        {SectionGameSettings, QStringLiteral("Max Bet"),
-         number(SelectedValue(cmbMaxBet, DefaultMaxBet))},
-        {SectionGameSettings, QStringLiteral("Max Raise"),
-         number(SelectedValue(cmbMaxRaise, DefaultMaxRaise))},
-        {SectionGameSettings, QStringLiteral("Raise Mode"),
-         number(SelectedValue(cmbRaiseMode, DefaultRaiseMode))},
-        {SectionGameSettings, QStringLiteral("Music Mode"),
-         number(SelectedValue(cmbMusicMode, DefaultMusicMode))},
-        {SectionGameSettings, QStringLiteral("Sound FX Mode"),
-         number(SelectedValue(cmbSoundFXMode, DefaultSoundFXMode))},
-        // With no entry to choose (an empty folder, or a stored name that matches
-        // none) the language in use stays chosen rather than being wiped.
-        {SectionLayout, QStringLiteral("Language File"),
-         cmbLanguage->currentIndex() < 0 ? LanguageFile : cmbLanguage->currentText()},
-        {SectionLayout, QStringLiteral("Theme"), number(SelectedValue(cmbTheme, DefaultTheme))}};
-
     const bool apply = chkApplyPassword->isChecked();
     const QString typed = txtPassword->text();
     QString password = apply ? Password : QString();
@@ -414,12 +394,26 @@ bool frmOptions::SaveOptions() {
             return false;
         }
     }
-    values.push_back({SectionSecurities, QStringLiteral("Password"), password});
-    values.push_back({SectionSecurities, QStringLiteral("Apply Password"), Flag(chkApplyPassword)});
-    values.push_back({SectionSecurities, QStringLiteral("Start End"), Flag(chkStartEnd)});
-    values.push_back({SectionSecurities, QStringLiteral("New Game"), Flag(chkNewGame)});
-    values.push_back({SectionSecurities, QStringLiteral("Save Game"), Flag(chkSaveGame)});
-    values.push_back({SectionSecurities, QStringLiteral("Other"), Flag(chkOther)});
+
+    std::vector<platform::SettingValue> values;
+    for (int id = 0; id < SettingCount; ++id) {
+        const Setting& setting = SettingTable[id];
+        QString value;
+        if (id == SettingLanguageFile) {
+            // With no entry to choose (an empty folder, or a stored name that
+            // matches none) the language in use stays chosen rather than being wiped.
+            value = cmbLanguage->currentIndex() < 0 ? LanguageFile : cmbLanguage->currentText();
+        } else if (id == SettingPassword) {
+            value = password;
+        } else if (setting.kind == SettingKind::Flag) {
+            value = Flag(this->*Controls[id].check);
+        } else {
+            // A list left without a selection (a stored value that matches no
+            // entry) stores the default, which is always an entry.
+            value = QString::number(SelectedValue(this->*Controls[id].list, setting.defaultNumber));
+        }
+        values.push_back(StoredSetting(SettingId(id), value));
+    }
 
     // All of them or none: a lock that was not stored must not seem set.
     if (!Platform::Current().WriteSettings(values)) {

@@ -24,8 +24,7 @@ bool CheckPassword(QWidget* owner) {
 bool StorePassword(const QString& typed) {
     const QString hashed = HashPassword(typed);
     if (hashed.isEmpty()) return false;
-    if (!platform::Platform::Current().WriteSetting(SectionSecurities, QStringLiteral("Password"),
-                                                    hashed))
+    if (!platform::Platform::Current().WriteSettings({StoredSetting(SettingPassword, hashed)}))
         return false;
     Password = hashed;
     return true;

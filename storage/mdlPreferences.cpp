@@ -2,35 +2,55 @@
 
 #include "language/mdlLanguage.h"
 #include "platform/Platform.h"
-#include "rules/mdlGameState.h"
 
+#include <algorithm>
 #include <cmath>
-#include <functional>
 
 namespace {
-QString Read(const QString& section, const QString& key, const QString& defaultValue) {
-    return platform::Platform::Current().ReadSetting(section, key, defaultValue);
+
+QString Read(const Setting& setting, const QString& defaultValue) {
+    return platform::Platform::Current().ReadSetting(
+        QString::fromLatin1(setting.section), QString::fromLatin1(setting.key), defaultValue);
 }
 
-// A number setting. The options dialog stores only values in valid; anything
-// else (edited by hand: no number, out of 16 bits or out of range) reads as
-// the key's default, so every reader sees a value it can work with.
-int16_t ReadNumber(const QString& section, const QString& key, int16_t defaultValue,
-                   const std::function<bool(int16_t)>& valid) {
+// The options dialog stores only valid numbers; anything else (edited by
+// hand) reads as the setting's default or its value for numbers outside, so
+// every reader sees a value it can work with.
+int16_t ReadNumber(const Setting& setting) {
     const std::optional<int16_t> v =
-        ParseInt16Setting(Read(section, key, QString::number(defaultValue)));
-    return v && valid(*v) ? *v : defaultValue;
+        ParseInt16Setting(Read(setting, QString::number(setting.defaultNumber)));
+    if (!v) return setting.defaultNumber;
+    if (IsValidSetting(setting, *v)) return *v;
+    return setting.outside.value_or(setting.defaultNumber);
 }
 
-// Flags default to off, and so does a stored text that is no flag.
-bool ReadFlag(const QString& key) {
-    return ParseFlagSetting(Read(SectionSecurities, key, QStringLiteral("0"))).value_or(false);
+// A stored text that is no flag reads as the default.
+bool ReadFlag(const Setting& setting) {
+    return ParseFlagSetting(Read(setting, QString::number(setting.defaultNumber)))
+        .value_or(setting.defaultNumber != 0);
 }
 
-auto Between(int low, int high) {
-    return [low, high](int16_t v) { return v >= low && v <= high; };
+void TellSetAsideStore() {
+    // A damaged store was set aside and read as empty: the player's settings
+    // are gone from this run, and the player should know why.
+    platform::Platform& desktop = platform::Platform::Current();
+    if (desktop.TakeSettingsSetAside())
+        desktop.MessageBox(nullptr, Txt("ERRORS", "Settings Reset"), AppTitle,
+                           platform::MsgIcon::Warning, platform::MsgButtons::OK);
 }
+
 } // namespace
+
+platform::SettingValue StoredSetting(SettingId id, const QString& value) {
+    return {QString::fromLatin1(SettingTable[id].section),
+            QString::fromLatin1(SettingTable[id].key), value};
+}
+
+bool IsValidSetting(const Setting& setting, int16_t value) {
+    if (!setting.onlyChoices) return value >= setting.low && value <= setting.high;
+    return std::any_of(setting.choices.begin(), setting.choices.end(),
+                       [value](const SettingChoice& c) { return c.value == value; });
+}
 
 std::optional<int16_t> ParseInt16Setting(const QString& text) {
     bool ok = false;
@@ -50,42 +70,28 @@ std::optional<bool> ParseFlagSetting(const QString& text) {
 }
 
 void LoadPreferences() {
-    const QString& game = SectionGameSettings;
-    StartCredit =
-        ReadNumber(game, QStringLiteral("Start Credit"), 50, [](int16_t v) { return v >= 0; });
-    MaxBet = ReadNumber(game, QStringLiteral("Max Bet"), 20, Between(1, 20));
-    MaxRaise = ReadNumber(game, QStringLiteral("Max Raise"), 5, Between(1, 5));
-    RaiseMode = ReadNumber(game, QStringLiteral("Raise Mode"), 0, Between(0, 1));
-    MusicMode = ReadNumber(game, QStringLiteral("Music Mode"), 0, Between(0, 2));
-    // The sound player treats every mode but beep and wave as silence; a stored
-    // number of another mode reads as that silence, so the options dialog shows it.
-    SoundFXMode =
-        ReadNumber(game, QStringLiteral("Sound FX Mode"), 2, [](int16_t) { return true; });
-    if (SoundFXMode < 0 || SoundFXMode > 2) SoundFXMode = 0;
-
-    // The texts first, so that everything after this reads in the chosen language.
-    LanguageFile =
-        Read(SectionLayout, QStringLiteral("Language File"), QStringLiteral("ENGLISH.LNG"));
-    LoadLanguage();
-    // A damaged store was set aside and read as empty: the player's settings
-    // are gone from this run, and the player should know why.
-    if (platform::Platform::Current().TakeSettingsSetAside())
-        platform::Platform::Current().MessageBox(nullptr, Txt("ERRORS", "Settings Reset"), AppTitle,
-                                                 platform::MsgIcon::Warning,
-                                                 platform::MsgButtons::OK);
-
-    Theme = ReadNumber(SectionLayout, QStringLiteral("Theme"), 101,
-                       [](int16_t v) { return v == 101 || v == 111 || v == 121 || v == 131; });
+    for (const Setting& setting : SettingTable) {
+        switch (setting.kind) {
+        case SettingKind::Number:
+            *setting.number = ReadNumber(setting);
+            break;
+        case SettingKind::Text:
+            *setting.text = Read(setting, QString::fromLatin1(setting.defaultText));
+            break;
+        case SettingKind::Flag:
+            *setting.flag = ReadFlag(setting);
+            break;
+        }
+        // The texts before the rest, so that everything after this reads in
+        // the chosen language.
+        if (&setting == &SettingTable[SettingLanguageFile]) {
+            LoadLanguage();
+            TellSetAsideStore();
+        }
+    }
     TablePicture = Theme;
     HighlightPicture = static_cast<int16_t>(Theme + 1);
     CardBackPicture = static_cast<int16_t>(Theme + 2);
     HeldPicture = static_cast<int16_t>(Theme + 3);
     NotHeldPicture = static_cast<int16_t>(Theme + 4);
-
-    Password = Read(SectionSecurities, QStringLiteral("Password"), QString());
-    ApplyPassword = ReadFlag(QStringLiteral("Apply Password"));
-    LockStartEnd = ReadFlag(QStringLiteral("Start End"));
-    LockNewGame = ReadFlag(QStringLiteral("New Game"));
-    LockSaveGame = ReadFlag(QStringLiteral("Save Game"));
-    LockOther = ReadFlag(QStringLiteral("Other"));
 }

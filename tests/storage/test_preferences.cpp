@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 using Settings = QMap<QString, QString>; // "Section/Key" -> stored text
 
@@ -228,6 +229,21 @@ class TestPreferences : public QObject {
         QCOMPARE(MaxBet, 20);
         LoadPreferences();
         QCOMPARE(scripted->boxes.size(), size_t(1));
+    }
+
+    // A default outside its own values, or missing from its list, would be
+    // stored by OK on an untouched dialog and read back as something else.
+    void DefaultsAreValuesOfTheirSettings() {
+        for (const Setting& s : SettingTable) {
+            if (s.kind != SettingKind::Number) continue;
+            QVERIFY2(IsValidSetting(s, s.defaultNumber), s.key);
+            if (s.outside) QVERIFY2(IsValidSetting(s, *s.outside), s.key);
+            if (s.choices.empty()) continue;
+            QVERIFY2(
+                std::any_of(s.choices.begin(), s.choices.end(),
+                            [&s](const SettingChoice& c) { return c.value == s.defaultNumber; }),
+                s.key);
+        }
     }
 
     void ParseHelpers() {
