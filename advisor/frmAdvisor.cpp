@@ -482,7 +482,7 @@ void frmAdvisor::ShowGamble() {
     lblLow->setText(redBlack
                         ? AdvisorText("Black")
                         : AdvisorText("Lower") + QLatin1Char(' ') + AdvisorText("Equal Is Lower"));
-    const bool chances = m_hasGamble && m_gamble.HighOrRed.Denominator > 1;
+    const bool chances = m_hasGamble && m_gamble.HasNextGuess;
     for (QWidget* w :
          std::initializer_list<QWidget*>{lblHigh, lblLow, barHigh, barLow, lblNextGuess, lblAdvice})
         w->setVisible(chances);

@@ -79,6 +79,7 @@ GambleAdvice AdviseGamble(CardSet seen, int16_t previous, GambleMode mode, int g
     a.WinToLimit =
         guessesLeft > 0 ? GambleWinChance(seen, previous, mode, guessesLeft) : Fraction{1, 1};
     if (previous == 0) return a;
+    a.HasNextGuess = true;
     a.HighOrRed = NextGuessChance(seen, previous, mode, GuessHighOrRed);
     a.LowOrBlack = NextGuessChance(seen, previous, mode, GuessLowOrBlack);
     // The better button over the whole run to the limit, which the next

@@ -51,6 +51,8 @@ bool RaiseAllowed(int raiseCount, int maxRaise);
 int GuessesLeft(int raiseCount, int maxRaise, bool guessPending);
 
 struct GambleAdvice {
+    // Whether the card to compare with is known, so the next guess has chances.
+    bool HasNextGuess = false;
     Fraction HighOrRed;  // the chance the next guess HIGHER or RED wins
     Fraction LowOrBlack; // the same for LOWER or BLACK
     // 1 HIGHER/RED, 0 LOWER/BLACK, -1 when both are equal.

@@ -75,6 +75,7 @@ class AdvisorTest : public QObject {
     void warningClearsWhenTheHoldsChange();
     void gambleChancesFromTheCardsSeen();
     void redOrBlackChances();
+    void nothingBeatsAnAce();
     void guessesAndHandsAreCounted();
     void statisticsSurviveARestart();
     void damagedStatisticsStartAfresh_data();
@@ -224,7 +225,7 @@ void AdvisorTest::gambleChancesFromTheCardsSeen() {
     QCOMPARE(f.table->GameMode, int16_t(ModeWin));
     QVERIFY(advisor->HasGamble());
     QCOMPARE(advisor->Gamble().Guesses, 4);
-    QCOMPARE(advisor->Gamble().HighOrRed.Denominator, int64_t(1)); // card to compare still to come
+    QVERIFY(!advisor->Gamble().HasNextGuess); // the card to compare with is still to come
 
     f.Deck({Clubs(7)});
     f.table->imgRaise_MouseDown(1);
@@ -282,6 +283,23 @@ void AdvisorTest::redOrBlackChances() {
     QCOMPARE(a.LowOrBlack, (Fraction{25, 46}));
     QCOMPARE(a.Better, 0);
     QCOMPARE(advisor->lblAdvice->text(), QString("Advice: guess BLACK."));
+}
+
+void AdvisorTest::nothingBeatsAnAce() {
+    AdvisorFixture f;
+    frmAdvisor* advisor = f.OpenAdvisor();
+    f.StartHand();
+    f.Deal({Hearts(2), Hearts(5), Hearts(7), Hearts(9), Hearts(11)}, {1, 2, 3, 4, 5});
+    f.Draw();
+    f.Deck({Diamonds(1)});
+    f.table->imgRaise_MouseDown(1);
+    const GambleAdvice& a = advisor->Gamble();
+    QVERIFY(a.HasNextGuess);
+    QCOMPARE(a.HighOrRed.Numerator, int64_t(0));
+    QCOMPARE(a.LowOrBlack, (Fraction{1, 1}));
+    QCOMPARE(a.Better, 0);
+    QVERIFY(!advisor->barHigh->isHidden());
+    QCOMPARE(advisor->lblAdvice->text(), QString("Advice: guess LOWER."));
 }
 
 void AdvisorTest::guessesAndHandsAreCounted() {
