@@ -1,5 +1,7 @@
 #include "resources/PictureKit.h"
 
+#include "resources/Themes.h"
+
 #include <QtMath>
 
 namespace pictures {
@@ -162,7 +164,7 @@ void DrawChip(QPainter& p, QPointF c, qreal r, const QColor& colour) {
 }
 
 bool IsThemeBase(int base) {
-    return base == 101 || base == 111 || base == 121 || base == 131;
+    return ThemeIndex(base) >= 0;
 }
 
 } // namespace pictures

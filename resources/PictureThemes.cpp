@@ -2,6 +2,7 @@
 // the card back and the two HOLD markers of each.
 
 #include "resources/PictureKit.h"
+#include "resources/Themes.h"
 
 #include <QImage>
 #include <QRandomGenerator>
@@ -37,16 +38,11 @@ const ThemeStyle& StyleOf(int base) {
         QColor(110, 160, 60),  QColor(200, 236, 150), QColor(44, 30, 16, 215),
         QColor(244, 236, 210), QColor(72, 104, 18),   QColor(170, 230, 80),
         QColor(60, 56, 36),    QColor(70, 140, 50),   QColor(120, 80, 40)};
-    switch (base) {
-    case 111:
-        return kClassic;
-    case 121:
-        return kGhetto;
-    case 131:
-        return kNatural;
-    default:
-        return kDefault;
-    }
+    // In the order of the theme table.
+    static const std::array<const ThemeStyle*, Themes.size()> styles{&kDefault, &kClassic, &kGhetto,
+                                                                     &kNatural};
+    const int row = ThemeIndex(base);
+    return row < 0 ? kDefault : *styles[size_t(row)];
 }
 
 // ---- surfaces ------------------------------------------------------------

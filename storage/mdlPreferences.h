@@ -4,6 +4,7 @@
 // dialog fills its lists and writes the store by it.
 
 #include "platform/Platform.h"
+#include "resources/Themes.h"
 #include "rules/mdlGameState.h"
 
 #include <QString>
@@ -52,10 +53,12 @@ inline constexpr std::array<SettingChoice, 3> MusicModeChoices{
     {{"None", true, 0}, {"CD Music", true, 1}, {"Midi Music", true, 2}}};
 inline constexpr std::array<SettingChoice, 3> SoundFXModeChoices{
     {{"None", true, 0}, {"Beep", false, 1}, {"Wav", false, 2}}};
-inline constexpr std::array<SettingChoice, 4> ThemeChoices{{{"Default Flush", false, 101},
-                                                            {"Classic Flush", false, 111},
-                                                            {"In The Ghetto", false, 121},
-                                                            {"Natural Flush", false, 131}}};
+inline constexpr auto ThemeChoices = [] {
+    std::array<SettingChoice, Themes.size()> choices{};
+    for (std::size_t i = 0; i < Themes.size(); ++i)
+        choices[i] = {Themes[i].name, false, Themes[i].base};
+    return choices;
+}();
 
 // In the order of loading and of writing.
 enum SettingId : int {
@@ -135,7 +138,7 @@ inline constexpr std::array<Setting, SettingCount> SettingTable{{
     {.section = "Layout",
      .key = "Theme",
      .kind = SettingKind::Number,
-     .defaultNumber = 101,
+     .defaultNumber = Themes[0].base,
      .number = &Theme,
      .onlyChoices = true,
      .choices = ThemeChoices},

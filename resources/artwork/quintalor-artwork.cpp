@@ -3,6 +3,7 @@
 //   quintalor-artwork bitmap <number> <pixels> <out.png>   (pixels: longer side; 0 natural)
 //   quintalor-artwork sheet <folder>                        (contact sheets for a look)
 
+#include "resources/Themes.h"
 #include "resources/mdlPictures.h"
 
 #include <QDir>
@@ -104,9 +105,9 @@ int WriteSheets(const QString& folder) {
         misc << n;
     Sheet(misc, 8, QColor(40, 40, 40)).save(folder + "/sheet-buttons.png");
     QList<int> themeParts;
-    for (int base : {101, 111, 121, 131})
+    for (const ThemeInfo& theme : Themes)
         for (int k = 1; k <= 4; ++k)
-            themeParts << base + k;
+            themeParts << theme.base + k;
     Sheet(themeParts, 4, QColor(60, 60, 60)).save(folder + "/sheet-theme-parts.png");
     QList<int> levels;
     for (int n = 201; n <= 212; ++n)
@@ -117,7 +118,8 @@ int WriteSheets(const QString& folder) {
     Sheet({401, 402, 502, 501, 403, 404, 405, 406, 407}, 3, QColor(20, 20, 20))
         .save(folder + "/sheet-titles.png");
     RenderBitmap(503, 1).save(folder + "/splash.png");
-    for (int base : {101, 111, 121, 131}) {
+    for (const ThemeInfo& theme : Themes) {
+        const int base = theme.base;
         RenderBitmap(base, 1).save(folder + QString("/table-%1.png").arg(base));
         TableMockup(base).save(folder + QString("/mockup-%1.png").arg(base));
     }
