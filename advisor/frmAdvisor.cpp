@@ -40,12 +40,8 @@ namespace {
 constexpr int Width = 372, Height = 478;
 const QColor Felt(0, 90, 45), Gold(214, 160, 0), Highlight(255, 240, 176), Warning(176, 24, 24);
 
-const char* const CategoryKeys[9] = {"",         "Two Pair",   "Three of a Kind", "Straight",
-                                     "Flush",    "Full House", "Four of a Kind",  "Straight Flush",
-                                     "Quintalor"};
-
 QString CategoryName(int c) {
-    return c == HandNone ? AdvisorText("Nothing") : Txt("SCORE TABLE", CategoryKeys[c]);
+    return c == HandNone ? AdvisorText("Nothing") : Txt("SCORE TABLE", CategoryKey(c));
 }
 
 // "K♥", "10♣": the corner index of the card.
@@ -452,8 +448,8 @@ void frmAdvisor::RecordDraw() {
     const int bet = std::max<int>(m_dealtBet, 1);
     const int category = EvaluateHand();
     const OutcomeCounts outcomes = m_engine->CountOutcomes(m_dealt);
-    std::array<double, 9> chances{};
-    for (int c = 0; c < 9; ++c)
+    std::array<double, HandCategoryCount> chances{};
+    for (int c = 0; c < HandCategoryCount; ++c)
         chances[c] = double(outcomes[held][c]) / double(DrawCount(held));
     m_stats.RecordHand(bet, category, HandWin.Raw() / Currency::Scale,
                        m_values.Expected(held) * bet, m_values.Expected(m_values.Best()) * bet,

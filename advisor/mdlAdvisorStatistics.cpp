@@ -108,15 +108,15 @@ int64_t AdvisorStatistics::MistakeCount() const {
 
 void AdvisorStatistics::RecordHand(int bet, int category, int64_t paid, double heldValue,
                                    double bestValue, int mistake,
-                                   const std::array<double, 9>& chances) {
+                                   const std::array<double, HandCategoryCount>& chances) {
     ++Hands;
     Staked += bet;
     Paid += paid;
     HeldValue += heldValue;
     BestValue += bestValue;
     if (mistake >= 0 && mistake < MistakeKindCount) ++Mistakes[mistake];
-    if (category >= 0 && category < 9) ++Counts[category];
-    for (int c = 0; c < 9; ++c)
+    if (category >= 0 && category < HandCategoryCount) ++Counts[category];
+    for (int c = 0; c < HandCategoryCount; ++c)
         Expected[c] += chances[c];
     if (Hands % HistoryStep == 0) {
         History.emplace_back(Hands, Return());

@@ -18,8 +18,9 @@ struct AdvisorStatistics {
     // Expected pays, in credits: of the best holds and of the holds played.
     double BestValue = 0, HeldValue = 0;
     std::array<int64_t, MistakeKindCount> Mistakes{};
-    std::array<int64_t, 9> Counts{};  // final hands by category
-    std::array<double, 9> Expected{}; // their expected counts, from the holds played
+    std::array<int64_t, HandCategoryCount> Counts{}; // final hands by category
+    std::array<double, HandCategoryCount>
+        Expected{}; // their expected counts, from the holds played
     int64_t Guesses = 0, GuessesRight = 0;
     int64_t GambleWon = 0, GambleLost = 0; // credits
     // The running return (paid / staked) after a hand, thinned evenly to at
@@ -36,7 +37,7 @@ struct AdvisorStatistics {
 
     // chances: the chance of each final category for the hold played.
     void RecordHand(int bet, int category, int64_t paid, double heldValue, double bestValue,
-                    int mistake, const std::array<double, 9>& chances);
+                    int mistake, const std::array<double, HandCategoryCount>& chances);
     void RecordGuess(bool right, bool worseGuess, int64_t stake);
     // Back to no hands, keeping the player's choices.
     void Clear();
