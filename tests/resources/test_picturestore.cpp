@@ -1,3 +1,4 @@
+#include "resources/Themes.h"
 #include "resources/clsPicture.h"
 #include "resources/mdlPictures.h"
 
@@ -43,7 +44,8 @@ void TestPictureStore::everyNumberHasItsSize_data() {
     QTest::addColumn<QSize>("size");
     QTest::newRow("cards and jokers") << 1 << 54 << QSize(125, 175);
     QTest::newRow("buttons") << 80 << 95 << QSize(77, 21);
-    for (int base : {101, 111, 121, 131}) {
+    for (const ThemeInfo& theme : Themes) {
+        const int base = theme.base;
         const QByteArray t = QByteArray::number(base);
         QTest::newRow(t + " table") << base << base << QSize(663, 478);
         QTest::newRow(t + " bar") << base + 1 << base + 1 << QSize(208, 16);
@@ -124,9 +126,9 @@ void TestPictureStore::cardFacesDifferPairwise() {
 void TestPictureStore::themesDifferAndStateMatters() {
     for (int part = 0; part < 5; ++part) {
         std::set<QByteArray> seen;
-        for (int base : {101, 111, 121, 131})
+        for (const auto& [base, name] : Themes)
             seen.insert(Pixels(RenderBitmap(base + part, 1)));
-        QCOMPARE(int(seen.size()), 4);
+        QCOMPARE(seen.size(), Themes.size());
     }
     // Enabled and disabled buttons, lit and dark markers, the levels and moods.
     std::set<QByteArray> others;
@@ -139,7 +141,7 @@ void TestPictureStore::themesDifferAndStateMatters() {
         others.insert(Pixels(RenderBitmap(n, 1)));
     for (int n = 401; n <= 407; ++n, ++count)
         others.insert(Pixels(RenderBitmap(n, 1)));
-    for (int base : {101, 111, 121, 131}) {
+    for (const auto& [base, name] : Themes) {
         others.insert(Pixels(RenderBitmap(base + 3, 1)));
         others.insert(Pixels(RenderBitmap(base + 4, 1)));
         count += 2;

@@ -1,6 +1,7 @@
 // What the player must be able to read on the pictures: white text on the
 // winning-row bar, and a disabled menu link told apart from an enabled one.
 
+#include "resources/Themes.h"
 #include "resources/clsLinkLabel.h"
 #include "resources/clsPicture.h"
 #include "resources/mdlControls.h"
@@ -27,8 +28,6 @@ double Contrast(QRgb a, QRgb b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-const QList<int> ThemeBases{101, 111, 121, 131};
-
 } // namespace
 
 class TestReadability : public QObject {
@@ -36,8 +35,8 @@ class TestReadability : public QObject {
   private slots:
     void winningRowReadsWhite_data() {
         QTest::addColumn<int>("base");
-        for (int base : ThemeBases)
-            QTest::newRow(qPrintable(QString::number(base))) << base;
+        for (const ThemeInfo& theme : Themes)
+            QTest::newRow(qPrintable(QString::number(theme.base))) << int(theme.base);
     }
     // The bar lies over the pay table at each row; the row's labels, white
     // while it is marked, run from 4 pixels into the bar to 4 before its end.
