@@ -21,28 +21,18 @@ struct ThemeStyle {
     QColor backA, backB;
 };
 
-const ThemeStyle& StyleOf(int base) {
-    static const ThemeStyle kDefault{
-        QColor(214, 172, 58),  QColor(250, 224, 130), QColor(8, 44, 22, 215),
-        QColor(236, 238, 214), QColor(136, 86, 0),    QColor(255, 220, 60),
-        QColor(40, 64, 40),    QColor(22, 104, 60),   QColor(10, 60, 34)};
-    static const ThemeStyle kClassic{
-        QColor(196, 150, 72),  QColor(240, 210, 150), QColor(40, 10, 10, 220),
-        QColor(242, 230, 204), QColor(168, 60, 18),   QColor(255, 150, 60),
-        QColor(70, 36, 30),    QColor(150, 20, 30),   QColor(90, 8, 16)};
-    static const ThemeStyle kGhetto{
-        QColor(255, 60, 170),  QColor(120, 255, 120), QColor(14, 14, 18, 225),
-        QColor(218, 218, 210), QColor(28, 110, 16),   QColor(90, 255, 80),
-        QColor(40, 40, 46),    QColor(28, 28, 34),    QColor(70, 16, 56)};
-    static const ThemeStyle kNatural{
-        QColor(110, 160, 60),  QColor(200, 236, 150), QColor(44, 30, 16, 215),
-        QColor(244, 236, 210), QColor(72, 104, 18),   QColor(170, 230, 80),
-        QColor(60, 56, 36),    QColor(70, 140, 50),   QColor(120, 80, 40)};
-    // In the order of the theme table.
-    static const std::array<const ThemeStyle*, Themes.size()> styles{&kDefault, &kClassic, &kGhetto,
-                                                                     &kNatural};
+// The theme's row; an unknown base draws as the first theme.
+const ThemeInfo& ThemeOf(int base) {
     const int row = ThemeIndex(base);
-    return row < 0 ? kDefault : *styles[size_t(row)];
+    return Themes[size_t(row < 0 ? 0 : row)];
+}
+
+ThemeStyle StyleOf(int base) {
+    const ThemeColours& c = ThemeOf(base).colours;
+    const auto colour = [](uint32_t argb) { return QColor::fromRgba(argb); };
+    return {colour(c.trim),       colour(c.trimLight), colour(c.panelDark),
+            colour(c.panelLight), colour(c.highlight), colour(c.holdLit),
+            colour(c.holdDark),   colour(c.backA),     colour(c.backB)};
 }
 
 // ---- surfaces ------------------------------------------------------------
@@ -259,8 +249,8 @@ void Leaf(QPainter& p, QPointF at, qreal length, qreal angle, const QColor& c) {
 }
 
 void Surface(QPainter& p, int base, const QRectF& r) {
-    switch (base) {
-    case 111: {
+    switch (ThemeOf(base).look) {
+    case ThemeLook::FramedFelt: {
         WoodSurface(p, r, QColor(110, 62, 30), 26, 1110);
         const QRectF felt = r.adjusted(9, 9, -9, -9);
         p.save();
@@ -276,10 +266,10 @@ void Surface(QPainter& p, int base, const QRectF& r) {
         p.drawRoundedRect(felt.adjusted(3, 3, -3, -3), 12, 12);
         break;
     }
-    case 121:
+    case ThemeLook::Street:
         BrickSurface(p, r);
         break;
-    case 131: {
+    case ThemeLook::Garden: {
         WoodSurface(p, r, QColor(176, 122, 66), 34, 1310);
         const QRectF felt(4, 206, 655, 230);
         QPainterPath clip;
@@ -300,7 +290,7 @@ void Surface(QPainter& p, int base, const QRectF& r) {
         }
         break;
     }
-    default:
+    case ThemeLook::Felt:
         FeltSurface(p, r, QColor(34, 138, 70), QColor(6, 56, 26), 1010);
         break;
     }
@@ -342,7 +332,7 @@ void WindowBox(QPainter& p, const QRectF& r, bool close, const ThemeStyle& s) {
 }
 
 void PaintTable(QPainter& p, int base) {
-    const ThemeStyle& s = StyleOf(base);
+    const ThemeStyle s = StyleOf(base);
     const QRectF all(0, 0, 663, 478);
     Surface(p, base, all);
 
@@ -417,7 +407,7 @@ void PaintTable(QPainter& p, int base) {
 // ---- the small pictures --------------------------------------------------
 
 void PaintBar(QPainter& p, int base) {
-    const ThemeStyle& s = StyleOf(base);
+    const ThemeStyle s = StyleOf(base);
     QLinearGradient g(0, 0, 0, 16);
     // A deep bar with a gentle sheen: the winning row's text turns white on it.
     g.setColorAt(0, s.highlight.lighter(118));
@@ -429,13 +419,13 @@ void PaintBar(QPainter& p, int base) {
 }
 
 void BackPattern(QPainter& p, int base, const QRectF& r) {
-    const ThemeStyle& s = StyleOf(base);
+    const ThemeStyle s = StyleOf(base);
     QLinearGradient g(r.topLeft(), r.bottomRight());
     g.setColorAt(0, s.backA.lighter(115));
     g.setColorAt(1, s.backB);
     p.fillRect(r, g);
-    switch (base) {
-    case 111:
+    switch (ThemeOf(base).look) {
+    case ThemeLook::FramedFelt:
         // Fine cross-hatching and a rosette.
         p.setPen(QPen(QColor(255, 220, 200, 70), 0.8));
         for (qreal d = -r.height(); d < r.width(); d += 6) {
@@ -456,7 +446,7 @@ void BackPattern(QPainter& p, int base, const QRectF& r) {
         p.setBrush(QColor(240, 200, 120));
         p.drawEllipse(r.center(), 6, 6);
         break;
-    case 121: {
+    case ThemeLook::Street: {
         // Spray dots and a tag.
         QRandomGenerator gen(1213);
         p.setPen(Qt::NoPen);
@@ -480,7 +470,7 @@ void BackPattern(QPainter& p, int base, const QRectF& r) {
         p.restore();
         break;
     }
-    case 131: {
+    case ThemeLook::Garden: {
         const QColor green(90, 170, 60);
         int k = 0;
         for (qreal y = r.top() + 8; y < r.bottom(); y += 18)
@@ -488,7 +478,7 @@ void BackPattern(QPainter& p, int base, const QRectF& r) {
                 Leaf(p, QPointF(x, y), 13, (k * 47) % 360, k % 3 ? green : green.darker(130));
         break;
     }
-    default:
+    case ThemeLook::Felt:
         // Diamond lattice in gold with an oval medallion.
         p.setPen(QPen(QColor(230, 200, 100, 150), 1));
         for (qreal d = -r.height(); d < r.width(); d += 12) {
@@ -508,7 +498,7 @@ void BackPattern(QPainter& p, int base, const QRectF& r) {
 }
 
 void PaintBack(QPainter& p, int base) {
-    const ThemeStyle& s = StyleOf(base);
+    const ThemeStyle s = StyleOf(base);
     const QRectF card(0.5, 0.5, 124, 174);
     p.setPen(QPen(QColor(110, 110, 110), 1));
     p.setBrush(QColor(252, 252, 250));
@@ -528,7 +518,7 @@ void PaintBack(QPainter& p, int base) {
 }
 
 void PaintHold(QPainter& p, int base, bool lit) {
-    const ThemeStyle& s = StyleOf(base);
+    const ThemeStyle s = StyleOf(base);
     const QRectF r(0.5, 0.5, 124, 20);
     if (lit) {
         QLinearGradient g(0, 0, 0, 21);

@@ -126,8 +126,8 @@ void TestPictureStore::cardFacesDifferPairwise() {
 void TestPictureStore::themesDifferAndStateMatters() {
     for (int part = 0; part < 5; ++part) {
         std::set<QByteArray> seen;
-        for (const auto& [base, name] : Themes)
-            seen.insert(Pixels(RenderBitmap(base + part, 1)));
+        for (const ThemeInfo& theme : Themes)
+            seen.insert(Pixels(RenderBitmap(theme.base + part, 1)));
         QCOMPARE(seen.size(), Themes.size());
     }
     // Enabled and disabled buttons, lit and dark markers, the levels and moods.
@@ -141,9 +141,9 @@ void TestPictureStore::themesDifferAndStateMatters() {
         others.insert(Pixels(RenderBitmap(n, 1)));
     for (int n = 401; n <= 407; ++n, ++count)
         others.insert(Pixels(RenderBitmap(n, 1)));
-    for (const auto& [base, name] : Themes) {
-        others.insert(Pixels(RenderBitmap(base + 3, 1)));
-        others.insert(Pixels(RenderBitmap(base + 4, 1)));
+    for (const ThemeInfo& theme : Themes) {
+        others.insert(Pixels(RenderBitmap(theme.base + 3, 1)));
+        others.insert(Pixels(RenderBitmap(theme.base + 4, 1)));
         count += 2;
     }
     QCOMPARE(int(others.size()), count);
