@@ -2,7 +2,7 @@
 
 #include "advisor/frmAdvisor.h"
 #include "advisor/mdlAdvisorTexts.h"
-#include "resources/mdlControls.h"
+#include "controls/mdlControls.h"
 #include "resources/mdlPictures.h"
 
 #include <QKeyEvent>

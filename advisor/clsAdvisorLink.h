@@ -3,7 +3,7 @@
 // free corner above the fifth card, and the F2 key. It opens the Advisor
 // window and closes it again; nothing else of the table knows about it.
 
-#include "resources/clsLinkLabel.h"
+#include "controls/clsLinkLabel.h"
 
 #include <QPointer>
 #include <array>

@@ -1,6 +1,6 @@
 #include "advisor/clsAdvisorMarks.h"
 
-#include "resources/mdlControls.h"
+#include "controls/mdlControls.h"
 
 #include <QPainter>
 #include <QPainterPath>

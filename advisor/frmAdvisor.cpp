@@ -2,9 +2,9 @@
 
 #include "advisor/clsAdvisorMarks.h"
 #include "advisor/mdlAdvisorTexts.h"
+#include "controls/mdlControls.h"
 #include "language/mdlLanguage.h"
 #include "platform/Platform.h"
-#include "resources/mdlControls.h"
 #include "resources/mdlPictures.h"
 #include "rules/mdlGameState.h"
 #include "rules/mdlHands.h"

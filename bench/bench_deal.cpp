@@ -1,9 +1,9 @@
 // Times a first deal and a draw of five cards on the real table with the
 // real pauses, against the sum of the waits the game asks for.
 #include "platform/QtPlatform.h"
+#include "records/mdlPreferences.h"
 #include "rules/mdlCards.h"
 #include "rules/mdlGameState.h"
-#include "storage/mdlPreferences.h"
 #include "table/frmVideoPoker.h"
 
 #include <QApplication>

@@ -3,8 +3,8 @@
 // pause cut to letting the window events run (the memory a session holds
 // does not depend on how long it waits). Usage: bench_session [hands]
 #include "platform/QtPlatform.h"
+#include "records/mdlPreferences.h"
 #include "rules/mdlGameState.h"
-#include "storage/mdlPreferences.h"
 #include "table/frmVideoPoker.h"
 
 #include <QApplication>

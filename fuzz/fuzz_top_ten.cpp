@@ -4,11 +4,11 @@
 
 #include "fuzz/FuzzSupport.h"
 #include "platform/ScriptedPlatform.h"
+#include "records/frmTopTen.h"
+#include "records/mdlVideoPoker.h"
 #include "rules/mdlGameState.h"
-#include "storage/frmTopTen.h"
 #include "storage/mdlAPI.h"
 #include "storage/mdlDeCrypt.h"
-#include "storage/mdlVideoPoker.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

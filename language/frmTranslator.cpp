@@ -1,9 +1,9 @@
 #include "language/frmTranslator.h"
 
-#include "resources/mdlControls.h"
+#include "controls/mdlControls.h"
 
+#include "controls/clsPicture.h"
 #include "language/mdlLanguage.h"
-#include "resources/clsPicture.h"
 #include "resources/mdlPictures.h"
 #include "storage/FileAccess.h"
 #include "storage/ProgramPath.h"

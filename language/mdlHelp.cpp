@@ -1,9 +1,9 @@
 #include "language/mdlHelp.h"
 
+#include "controls/mdlWindowServices.h"
 #include "language/mdlLanguage.h"
 #include "rules/mdlGameState.h"
 #include "storage/ProgramPath.h"
-#include "storage/mdlAPI.h"
 
 void ShowHelp(QWidget* owner) {
     const QString name = LanguageName(LanguageFile);

@@ -1,16 +1,16 @@
 #include "media/frmAboutBox.h"
 
-#include "resources/mdlControls.h"
+#include "controls/mdlControls.h"
 
+#include "controls/clsPicture.h"
+#include "controls/mdlWindowServices.h"
 #include "language/mdlLanguage.h"
 #include "media/mdlCopyright.h"
 #include "platform/Platform.h"
-#include "resources/clsPicture.h"
 #include "resources/mdlPictures.h"
 #include "rules/Int16.h"
 #include "rules/mdlGameState.h"
 #include "storage/ProgramPath.h"
-#include "storage/mdlAPI.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,10 +1,10 @@
 #include "media/frmSplashScreen.h"
 
-#include "resources/mdlControls.h"
+#include "controls/mdlControls.h"
 
+#include "controls/clsPicture.h"
+#include "controls/mdlWindowServices.h"
 #include "media/mdlCopyright.h"
-#include "resources/clsPicture.h"
-#include "storage/mdlAPI.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -1,19 +1,19 @@
 #include "options/frmOptions.h"
 
-#include "resources/mdlControls.h"
+#include "controls/mdlControls.h"
 
+#include "controls/clsLinkLabel.h"
+#include "controls/clsPicture.h"
+#include "controls/mdlWindowServices.h"
 #include "language/frmTranslator.h"
 #include "language/mdlLanguage.h"
 #include "options/mdlPasswordHash.h"
 #include "options/mdlSecurities.h"
 #include "platform/Platform.h"
-#include "resources/clsLinkLabel.h"
-#include "resources/clsPicture.h"
+#include "records/mdlPreferences.h"
 #include "resources/mdlPictures.h"
 #include "rules/mdlGameState.h"
 #include "storage/ProgramPath.h"
-#include "storage/mdlAPI.h"
-#include "storage/mdlPreferences.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "options/frmSecurities.h"
 
-#include "resources/mdlControls.h"
+#include "controls/mdlControls.h"
 
 #include "language/mdlLanguage.h"
 #include "options/mdlPasswordHash.h"

@@ -3,8 +3,8 @@
 #include "options/frmSecurities.h"
 #include "options/mdlPasswordHash.h"
 #include "platform/Platform.h"
+#include "records/mdlPreferences.h"
 #include "rules/mdlGameState.h"
-#include "storage/mdlPreferences.h"
 
 bool PasswordAccepted = false;
 

@@ -1,12 +1,8 @@
 #include "storage/mdlAPI.h"
 
-#include "platform/Platform.h"
 #include "storage/AnsiCodePage.h"
 #include "storage/FileAccess.h"
 #include "storage/ProfileFile.h"
-
-#include <QComboBox>
-#include <QListWidget>
 
 namespace {
 // The service's buffer holds 255 characters with the end mark.
@@ -66,36 +62,4 @@ void WriteIniString(const QString& section, const QString& key, const QString& v
 void WriteIniStrings(const QString& section, const QList<std::pair<QString, QString>>& keyValues,
                      const QString& path) {
     clsProfileFile(path).WriteStrings(section, keyValues);
-}
-
-int16_t SelectListItem(QWidget* control, const QString& text) {
-    auto firstMatch = [&](int count, auto textAt) -> int {
-        for (int i = 0; i < count && i <= INT16_MAX; ++i)
-            if (textAt(i).startsWith(text, Qt::CaseInsensitive)) return i;
-        return -1;
-    };
-    if (auto* combo = qobject_cast<QComboBox*>(control)) {
-        const int i = firstMatch(combo->count(), [&](int r) { return combo->itemText(r); });
-        if (i >= 0) combo->setCurrentIndex(i);
-        return static_cast<int16_t>(i);
-    }
-    if (auto* list = qobject_cast<QListWidget*>(control)) {
-        const int i = firstMatch(list->count(), [&](int r) { return list->item(r)->text(); });
-        if (i >= 0) list->setCurrentRow(i, QItemSelectionModel::ClearAndSelect);
-        return static_cast<int16_t>(i);
-    }
-    return -1;
-}
-
-bool SetTopMost(QWidget* window, bool topMost) {
-    if (!window) return false;
-    // Changing the flags hides a shown window; show it again in place.
-    const bool wasVisible = window->isVisible();
-    window->setWindowFlag(Qt::WindowStaysOnTopHint, topMost);
-    if (wasVisible) window->show();
-    return window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == topMost;
-}
-
-void OpenDocument(QWidget* owner, const QString& path) {
-    platform::Platform::Current().OpenDocument(owner, path);
 }

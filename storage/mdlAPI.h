@@ -1,14 +1,11 @@
 #pragma once
-// Profile files and a few window services.
+// Profile files.
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
-#include <cstdint>
 #include <optional>
 #include <utility>
-
-class QWidget;
 
 // The value of key in section of the profile file at path, or defaultValue
 // (its trailing blanks removed) when the file, section or key is missing.
@@ -42,14 +39,3 @@ class clsProfileFile {
     QString m_path;
     std::optional<QByteArray> m_bytes; // std::nullopt: there but not readable
 };
-
-// Selects the first entry of a QComboBox or QListWidget whose text begins
-// with text (case ignored). Returns the index selected, or -1 (selection
-// unchanged) when none begins with it or control is neither kind.
-int16_t SelectListItem(QWidget* control, const QString& text);
-
-// Keeps window above all others (true) or releases it (false).
-bool SetTopMost(QWidget* window, bool topMost);
-
-// Opens path with the desktop's program for it; reports nothing.
-void OpenDocument(QWidget* owner, const QString& path);

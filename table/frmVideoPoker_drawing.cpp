@@ -1,11 +1,11 @@
 // Cards, hold markers, counters, pay-table captions and the credit levels.
 #include "table/frmVideoPoker.h"
 
+#include "controls/clsLinkLabel.h"
+#include "controls/clsPicture.h"
 #include "language/mdlLanguage.h"
 #include "media/mdlSound.h"
 #include "platform/Platform.h"
-#include "resources/clsLinkLabel.h"
-#include "resources/clsPicture.h"
 #include "resources/mdlPictures.h"
 #include "rules/mdlCards.h"
 #include "rules/mdlGameState.h"

@@ -1,10 +1,10 @@
 // Save and Open: the commands with their dialogs and questions.
 #include "table/frmVideoPoker.h"
 
+#include "controls/clsPicture.h"
 #include "language/mdlLanguage.h"
 #include "options/mdlSecurities.h"
 #include "platform/Platform.h"
-#include "resources/clsPicture.h"
 #include "resources/mdlPictures.h"
 #include "rules/Int16.h"
 #include "rules/mdlGameState.h"

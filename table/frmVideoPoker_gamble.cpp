@@ -1,10 +1,10 @@
 // The double-up gamble: raise, the two guesses, take.
 #include "table/frmVideoPoker.h"
 
+#include "controls/clsPicture.h"
 #include "language/mdlLanguage.h"
 #include "media/mdlSound.h"
 #include "platform/Platform.h"
-#include "resources/clsPicture.h"
 #include "resources/mdlPictures.h"
 #include "rules/mdlGameState.h"
 #include "rules/mdlMoney.h"

@@ -1,16 +1,16 @@
 // New game, bet, deal, hold, draw and the evaluation of the hand.
 #include "table/frmVideoPoker.h"
 
+#include "controls/clsPicture.h"
 #include "language/mdlLanguage.h"
 #include "media/mdlSound.h"
 #include "options/mdlSecurities.h"
 #include "platform/Platform.h"
-#include "resources/clsPicture.h"
+#include "records/mdlVideoPoker.h"
 #include "resources/mdlPictures.h"
 #include "rules/mdlGameState.h"
 #include "rules/mdlHands.h"
 #include "rules/mdlMoney.h"
-#include "storage/mdlVideoPoker.h"
 #include "table/AdvisorHook.h"
 
 #include <QLabel>

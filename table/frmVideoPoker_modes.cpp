@@ -1,11 +1,11 @@
 // The eight modes: their entry actions and the buttons each one allows.
 #include "table/frmVideoPoker.h"
 
+#include "controls/clsLinkLabel.h"
+#include "controls/clsPicture.h"
 #include "language/mdlLanguage.h"
 #include "media/mdlSound.h"
 #include "platform/Platform.h"
-#include "resources/clsLinkLabel.h"
-#include "resources/clsPicture.h"
 #include "resources/mdlPictures.h"
 #include "rules/mdlCards.h"
 #include "rules/mdlGameState.h"

@@ -8,8 +8,8 @@
 #include "options/frmOptions.h"
 #include "options/mdlSecurities.h"
 #include "platform/Platform.h"
+#include "records/frmTopTen.h"
 #include "rules/mdlGameState.h"
-#include "storage/frmTopTen.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

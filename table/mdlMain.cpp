@@ -3,10 +3,10 @@
 #include "media/frmSplashScreen.h"
 #include "options/mdlSecurities.h"
 #include "platform/QtPlatform.h"
+#include "records/mdlPreferences.h"
 #include "resources/mdlPictures.h"
 #include "rules/mdlCards.h"
 #include "rules/mdlGameState.h"
-#include "storage/mdlPreferences.h"
 #include "table/clsSingleInstance.h"
 #include "table/frmVideoPoker.h"
 

@@ -6,13 +6,13 @@
 #include "advisor/clsAdvisorMarks.h"
 #include "advisor/frmAdvisor.h"
 #include "advisor/mdlAdvisorStatistics.h"
+#include "controls/clsPicture.h"
 #include "language/mdlLanguage.h"
 #include "media/mdlSound.h"
 #include "platform/ScriptedPlatform.h"
-#include "resources/clsPicture.h"
+#include "records/mdlPreferences.h"
 #include "rules/mdlCards.h"
 #include "rules/mdlGameState.h"
-#include "storage/mdlPreferences.h"
 #include "table/frmVideoPoker.h"
 
 #include <QTemporaryDir>

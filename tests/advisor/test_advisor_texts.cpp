@@ -2,9 +2,9 @@
 // numbers to fill in kept, the translations translated, the link on the table
 // within its place.
 #include "advisor/mdlAdvisorTexts.h"
+#include "controls/mdlControls.h"
 #include "language/mdlLanguage.h"
 #include "platform/Platform.h"
-#include "resources/mdlControls.h"
 #include "rules/mdlGameState.h"
 #include "storage/FileAccess.h"
 #include "storage/ProfileFile.h"

@@ -1,11 +1,11 @@
 // The translator card: HEADER entries of the described file, captions of the
 // language in use, the picture, and closing.
 
+#include "controls/clsPicture.h"
 #include "language/frmTranslator.h"
 #include "language/mdlLanguage.h"
 #include "language_fixture.h"
 #include "platform/ScriptedPlatform.h"
-#include "resources/clsPicture.h"
 #include "rules/mdlGameState.h"
 
 #include <QLabel>

@@ -2,9 +2,9 @@
 // in its code page, and each language with its help pages, translator
 // picture and licence text.
 
+#include "controls/mdlControls.h"
 #include "language/mdlLanguage.h"
 #include "language_fixture.h"
-#include "resources/mdlControls.h"
 #include "rules/mdlGameState.h"
 #include "storage/ProgramPath.h"
 #include "storage/mdlAPI.h"

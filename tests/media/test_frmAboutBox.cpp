@@ -1,9 +1,9 @@
 // The About box: captions and pictures, the credits scroller, OK, the licence.
 
+#include "controls/clsPicture.h"
 #include "language/mdlLanguage.h"
 #include "media/frmAboutBox.h"
 #include "platform/ScriptedPlatform.h"
-#include "resources/clsPicture.h"
 #include "rules/mdlGameState.h"
 
 #include <QDir>

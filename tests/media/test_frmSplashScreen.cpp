@@ -1,9 +1,9 @@
 // The splash screen: a fixed borderless picture above everything, with the copyright line.
 
+#include "controls/clsPicture.h"
 #include "media/frmSplashScreen.h"
 #include "media/mdlCopyright.h"
 #include "platform/ScriptedPlatform.h"
-#include "resources/clsPicture.h"
 #include "storage/mdlDeCrypt.h"
 
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
 #include "options_fixture.h"
 
 #include "language/mdlLanguage.h"
+#include "records/mdlPreferences.h"
 #include "rules/mdlGameState.h"
-#include "storage/mdlPreferences.h"
 
 #include <QDir>
 #include <QFile>

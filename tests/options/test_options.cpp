@@ -1,11 +1,11 @@
+#include "controls/clsLinkLabel.h"
+#include "controls/clsPicture.h"
 #include "language/frmTranslator.h"
 #include "options/frmOptions.h"
 #include "options/frmSecurities.h"
 #include "options/mdlPasswordHash.h"
 #include "options/mdlSecurities.h"
 #include "options_fixture.h"
-#include "resources/clsLinkLabel.h"
-#include "resources/clsPicture.h"
 #include "rules/mdlGameState.h"
 
 #include <QCheckBox>

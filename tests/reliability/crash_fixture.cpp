@@ -1,8 +1,8 @@
 #include "crash_fixture.h"
 
+#include "records/mdlVideoPoker.h"
 #include "storage/mdlAPI.h"
 #include "storage/mdlDeCrypt.h"
-#include "storage/mdlVideoPoker.h"
 
 #include <QDir>
 

@@ -10,10 +10,10 @@
 
 #include "platform/Platform.h"
 #include "platform/ScriptedPlatform.h"
+#include "records/mdlVideoPoker.h"
 #include "rules/mdlGameState.h"
 #include "storage/mdlAPI.h"
 #include "storage/mdlSavedGame.h"
-#include "storage/mdlVideoPoker.h"
 
 #include <QCoreApplication>
 #include <csignal>

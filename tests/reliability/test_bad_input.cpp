@@ -3,18 +3,18 @@
 // line ends or code-page bytes, its texts); never a crash, a hang or a
 // changed file.
 
+#include "controls/clsPicture.h"
 #include "language/frmTranslator.h"
 #include "language/mdlLanguage.h"
 #include "platform/ScriptedPlatform.h"
-#include "resources/clsPicture.h"
+#include "records/frmTopTen.h"
+#include "records/mdlVideoPoker.h"
 #include "rules/mdlGameState.h"
 #include "storage/AnsiCodePage.h"
 #include "storage/FileAccess.h"
-#include "storage/frmTopTen.h"
 #include "storage/mdlAPI.h"
 #include "storage/mdlDeCrypt.h"
 #include "storage/mdlSavedGame.h"
-#include "storage/mdlVideoPoker.h"
 #include "tests/support/TestFiles.h"
 
 #include <QBuffer>

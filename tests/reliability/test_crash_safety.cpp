@@ -5,11 +5,11 @@
 #include "crash_fixture.h"
 
 #include "platform/ScriptedPlatform.h"
+#include "records/mdlVideoPoker.h"
 #include "rules/mdlGameState.h"
 #include "storage/mdlAPI.h"
 #include "storage/mdlDeCrypt.h"
 #include "storage/mdlSavedGame.h"
-#include "storage/mdlVideoPoker.h"
 #include "tests/support/TestFiles.h"
 
 #include <QCryptographicHash>

@@ -1,5 +1,5 @@
+#include "controls/clsPicture.h"
 #include "resources/Themes.h"
-#include "resources/clsPicture.h"
 #include "resources/mdlPictures.h"
 
 #include <QSignalSpy>

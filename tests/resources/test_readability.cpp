@@ -1,10 +1,10 @@
 // What the player must be able to read on the pictures: white text on the
 // winning-row bar, and a disabled menu link told apart from an enabled one.
 
+#include "controls/clsLinkLabel.h"
+#include "controls/clsPicture.h"
+#include "controls/mdlControls.h"
 #include "resources/Themes.h"
-#include "resources/clsLinkLabel.h"
-#include "resources/clsPicture.h"
-#include "resources/mdlControls.h"
 #include "resources/mdlPictures.h"
 
 #include <QPainter>

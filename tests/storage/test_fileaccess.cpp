@@ -4,11 +4,11 @@
 #include "language/frmTranslator.h"
 #include "language/mdlLanguage.h"
 #include "platform/ScriptedPlatform.h"
+#include "records/frmTopTen.h"
+#include "records/mdlVideoPoker.h"
 #include "rules/mdlGameState.h"
 #include "storage/FileAccess.h"
-#include "storage/frmTopTen.h"
 #include "storage/mdlSavedGame.h"
-#include "storage/mdlVideoPoker.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>

@@ -2,15 +2,15 @@
 // A game table on the scripted platform, with a known deck and a program
 // folder of its own.
 
+#include "controls/clsLinkLabel.h"
+#include "controls/clsPicture.h"
 #include "language/mdlLanguage.h"
 #include "media/mdlSound.h"
 #include "platform/ScriptedPlatform.h"
-#include "resources/clsLinkLabel.h"
-#include "resources/clsPicture.h"
+#include "records/mdlPreferences.h"
 #include "rules/mdlCards.h"
 #include "rules/mdlGameState.h"
 #include "rules/mdlHands.h"
-#include "storage/mdlPreferences.h"
 #include "table/frmVideoPoker.h"
 
 #include <QLabel>

@@ -1,10 +1,10 @@
 // Main's start-up on the scripted platform: the order of its waits, closing
 // the table while the splash screen is still up, and the single-instance
 // lock, damaged lock files included.
+#include "controls/clsLinkLabel.h"
+#include "controls/clsPicture.h"
 #include "media/frmSplashScreen.h"
 #include "platform/ScriptedPlatform.h"
-#include "resources/clsLinkLabel.h"
-#include "resources/clsPicture.h"
 #include "resources/mdlPictures.h"
 #include "rules/mdlGameState.h"
 #include "table/clsSingleInstance.h"

@@ -3,11 +3,11 @@
 
 #include "language/mdlLanguage.h"
 #include "platform/QtPlatform.h"
+#include "records/frmTopTen.h"
+#include "records/mdlVideoPoker.h"
 #include "rules/mdlGameState.h"
-#include "storage/frmTopTen.h"
 #include "storage/mdlAPI.h"
 #include "storage/mdlDeCrypt.h"
-#include "storage/mdlVideoPoker.h"
 #include "windows_fixture.h"
 
 #include <QApplication>

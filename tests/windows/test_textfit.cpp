@@ -2,8 +2,8 @@
 // the face the windows find: run once with the package's faces and once with
 // DejaVu alone (QUINTALOR_EXPECT_FACE names the face the run must get).
 
+#include "controls/mdlControls.h"
 #include "language/mdlLanguage.h"
-#include "resources/mdlControls.h"
 #include "rules/Currency.h"
 #include "rules/mdlGameState.h"
 #include "table/frmVideoPoker.h"

@@ -8,9 +8,9 @@
 #include "options/frmSecurities.h"
 #include "platform/Platform.h"
 #include "platform/QtPlatform.h"
+#include "records/frmTopTen.h"
+#include "records/mdlPreferences.h"
 #include "rules/mdlGameState.h"
-#include "storage/frmTopTen.h"
-#include "storage/mdlPreferences.h"
 #include "table/frmVideoPoker.h"
 
 #include <QDir>

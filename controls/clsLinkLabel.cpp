@@ -1,4 +1,4 @@
-#include "resources/clsLinkLabel.h"
+#include "controls/clsLinkLabel.h"
 
 #include <QEvent>
 #include <QMouseEvent>

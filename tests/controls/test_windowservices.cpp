@@ -1,7 +1,7 @@
 // SelectListItem, SetTopMost and OpenDocument.
 
+#include "controls/mdlWindowServices.h"
 #include "platform/ScriptedPlatform.h"
-#include "storage/mdlAPI.h"
 
 #include <QComboBox>
 #include <QLabel>

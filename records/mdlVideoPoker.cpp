@@ -1,4 +1,4 @@
-#include "storage/mdlVideoPoker.h"
+#include "records/mdlVideoPoker.h"
 
 #include "language/mdlLanguage.h"
 #include "platform/Platform.h"

@@ -1,4 +1,4 @@
-#include "resources/clsPicture.h"
+#include "controls/clsPicture.h"
 
 #include "resources/mdlPictures.h"
 

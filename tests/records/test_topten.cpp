@@ -2,10 +2,10 @@
 
 #include "language/mdlLanguage.h"
 #include "platform/ScriptedPlatform.h"
+#include "records/mdlVideoPoker.h"
 #include "rules/mdlGameState.h"
 #include "storage/mdlAPI.h"
 #include "storage/mdlDeCrypt.h"
-#include "storage/mdlVideoPoker.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>

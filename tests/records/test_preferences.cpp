@@ -3,8 +3,8 @@
 
 #include "language/mdlLanguage.h"
 #include "platform/ScriptedPlatform.h"
+#include "records/mdlPreferences.h"
 #include "rules/mdlGameState.h"
-#include "storage/mdlPreferences.h"
 
 #include <QDir>
 #include <QFile>

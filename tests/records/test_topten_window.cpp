@@ -2,9 +2,9 @@
 
 #include "language/mdlLanguage.h"
 #include "platform/ScriptedPlatform.h"
-#include "storage/frmTopTen.h"
+#include "records/frmTopTen.h"
+#include "records/mdlVideoPoker.h"
 #include "storage/mdlDeCrypt.h"
-#include "storage/mdlVideoPoker.h"
 
 #include <QFile>
 #include <QLabel>

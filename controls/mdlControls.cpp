@@ -1,4 +1,4 @@
-#include "resources/mdlControls.h"
+#include "controls/mdlControls.h"
 
 #include <QFontInfo>
 #include <QFrame>

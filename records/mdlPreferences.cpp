@@ -1,4 +1,4 @@
-#include "storage/mdlPreferences.h"
+#include "records/mdlPreferences.h"
 
 #include "language/mdlLanguage.h"
 #include "platform/Platform.h"

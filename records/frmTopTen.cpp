@@ -1,11 +1,11 @@
-#include "storage/frmTopTen.h"
+#include "records/frmTopTen.h"
 
+#include "controls/mdlControls.h"
 #include "language/mdlLanguage.h"
-#include "resources/mdlControls.h"
+#include "records/mdlVideoPoker.h"
 #include "resources/mdlPictures.h"
 #include "storage/mdlAPI.h"
 #include "storage/mdlDeCrypt.h"
-#include "storage/mdlVideoPoker.h"
 
 #include <QFrame>
 #include <QLabel>
