@@ -1,6 +1,7 @@
 #include "language_fixture.h"
 
 #include "platform/Platform.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,12 +19,7 @@ ProgramFolderFixture::~ProgramFolderFixture() {
 }
 
 QString ProgramFolderFixture::Write(const QString& relative, const QByteArray& bytes) {
-    const QString path = m_dir.filePath(relative);
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-        qFatal("cannot write fixture %s", qPrintable(path));
-    return path;
+    return WriteBytes(m_dir.filePath(relative), bytes);
 }
 
 QString ProgramFolderFixture::WriteJpeg(const QString& relative) {

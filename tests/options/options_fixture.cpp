@@ -3,14 +3,13 @@
 #include "language/mdlLanguage.h"
 #include "records/mdlPreferences.h"
 #include "rules/mdlGameState.h"
+#include "tests/support/ProgramState.h"
 
 #include <QDir>
 #include <QFile>
 
 OptionsFixture::OptionsFixture(const QStringList& languageFiles) {
-    ResetGameState();
-    ResetLanguage();
-    platform::SetProgramFolder(programFolder.path());
+    ResetProgramState(programFolder.path());
     QDir root(programFolder.path());
     root.mkpath(QStringLiteral("Language/Strings/old"));
     const QString strings = root.filePath(QStringLiteral("Language/Strings/"));
@@ -23,9 +22,7 @@ OptionsFixture::OptionsFixture(const QStringList& languageFiles) {
 }
 
 OptionsFixture::~OptionsFixture() {
-    platform::SetProgramFolder(QString());
-    ResetGameState();
-    ResetLanguage();
+    ResetProgramState();
 }
 
 void OptionsFixture::Store(std::initializer_list<std::pair<QString, QString>> values) {

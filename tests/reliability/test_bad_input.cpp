@@ -15,6 +15,7 @@
 #include "storage/mdlAPI.h"
 #include "storage/mdlDeCrypt.h"
 #include "storage/mdlSavedGame.h"
+#include "tests/support/ProgramState.h"
 #include "tests/support/TestFiles.h"
 
 #include <QBuffer>
@@ -257,10 +258,9 @@ class TestBadInput : public QObject {
         QFile::remove(path);
         QVERIFY(properGame.contains("\r\n"));
     }
-    void cleanupTestCase() { platform::SetProgramFolder(QString()); }
+    void cleanupTestCase() { ResetProgramState(); }
     void cleanup() {
-        ResetLanguage();
-        BestCredit = Currency();
+        ResetProgramState(program.path());
         desktop->inputAnswers.clear();
     }
 
@@ -442,7 +442,6 @@ class TestBadInput : public QObject {
 
         for (const auto& [path, proper] : planted)
             QVERIFY2(StillPlanted(path, kind, proper), qPrintable(path));
-        platform::SetProgramFolder(program.path());
     }
 
     // Hex text from outside: any text decodes, a character per pair of digits.

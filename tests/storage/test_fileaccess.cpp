@@ -9,6 +9,7 @@
 #include "rules/mdlGameState.h"
 #include "storage/FileAccess.h"
 #include "storage/mdlSavedGame.h"
+#include "tests/support/ProgramState.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
@@ -63,11 +64,7 @@ class TestFileAccess : public QObject {
     platform::ScopedScriptedPlatform desktop;
 
   private slots:
-    void cleanup() {
-        platform::SetProgramFolder(QString());
-        ResetLanguage();
-        BestCredit = Currency();
-    }
+    void cleanup() { ResetProgramState(); }
 
     void ReadsOnlyRegularFilesWithinTheBound() {
         QTemporaryDir dir;

@@ -1,15 +1,11 @@
 #include "table_fixture.h"
 
 #include "platform/Platform.h"
+#include "tests/support/ProgramState.h"
 
 TableFixture::TableFixture() {
-    ResetGameState();
-    ResetLanguage();
-    platform::SetProgramFolder(folder.path());
+    ResetProgramState(folder.path());
     LoadPreferences();
-    Rng().scripted.clear();
-    CardClock = [] { return platform::Platform::Current().Now(); };
-    CurrentSoundNumber() = 0;
     table = std::make_unique<frmVideoPoker>();
     table->InitForm();
     os.platform.ClearRecords();
@@ -17,8 +13,7 @@ TableFixture::TableFixture() {
 
 TableFixture::~TableFixture() {
     table.reset();
-    Rng().scripted.clear();
-    platform::SetProgramFolder(QString());
+    ResetProgramState();
 }
 
 void TableFixture::Deck(std::initializer_list<int> cards) {

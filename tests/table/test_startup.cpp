@@ -10,6 +10,7 @@
 #include "table/clsSingleInstance.h"
 #include "table/frmVideoPoker.h"
 #include "table/mdlMain.h"
+#include "tests/support/ProgramState.h"
 
 #include <QApplication>
 #include <QFile>
@@ -54,7 +55,7 @@ class StartUpTest : public QObject {
     Q_OBJECT
   private slots:
     void init() {
-        ResetGameState();
+        ResetProgramState();
         QVERIFY(folder.isValid());
         lockPath = folder.filePath(QStringLiteral("quintalor.lock"));
     }

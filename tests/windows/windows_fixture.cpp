@@ -12,6 +12,7 @@
 #include "records/mdlPreferences.h"
 #include "rules/mdlGameState.h"
 #include "table/frmVideoPoker.h"
+#include "tests/support/ProgramState.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -29,16 +30,13 @@ WindowsFixture::WindowsFixture() {
         QDir().mkpath(QFileInfo(to).path());
         QFile::copy(from, to);
     }
-    ResetGameState();
-    ResetLanguage();
-    platform::SetProgramFolder(folder.path());
+    ResetProgramState(folder.path());
     LoadPreferences();
 }
 
 WindowsFixture::~WindowsFixture() {
     m_owned.clear();
-    platform::SetProgramFolder(QString());
-    ResetLanguage();
+    ResetProgramState();
 }
 
 void WindowsFixture::Write(const QString& relative, const QByteArray& bytes) {
