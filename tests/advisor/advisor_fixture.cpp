@@ -1,23 +1,18 @@
 #include "advisor_fixture.h"
 
 #include "platform/Platform.h"
+#include "tests/support/ProgramState.h"
 
 AdvisorFixture::AdvisorFixture() {
     qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
-    ResetGameState();
-    ResetLanguage();
-    platform::SetProgramFolder(folder.path());
+    ResetProgramState(folder.path());
     LoadPreferences();
-    Rng().scripted.clear();
-    CardClock = [] { return platform::Platform::Current().Now(); };
-    CurrentSoundNumber() = 0;
     Restart();
 }
 
 AdvisorFixture::~AdvisorFixture() {
     table.reset();
-    Rng().scripted.clear();
-    platform::SetProgramFolder(QString());
+    ResetProgramState();
 }
 
 void AdvisorFixture::Restart() {
