@@ -141,14 +141,14 @@ frmAboutBox::frmAboutBox(QWidget* parent)
     cmdLicense->setGeometry(268, 236, 101, 25);
     // Enter belongs to OK even while License has the focus.
     cmdLicense->setAutoDefault(false);
-    connect(cmdOK, &QPushButton::clicked, this, &frmAboutBox::CmdOKClick);
-    connect(cmdLicense, &QPushButton::clicked, this, &frmAboutBox::CmdLicenseClick);
+    connect(cmdOK, &QPushButton::clicked, this, &frmAboutBox::cmdOK_Click);
+    connect(cmdLicense, &QPushButton::clicked, this, &frmAboutBox::cmdLicense_Click);
 
     lblVersion = AutoLabel(this, 12, 280);
 
     tmrCredits = new QTimer(this);
     tmrCredits->setInterval(CreditsInterval);
-    connect(tmrCredits, &QTimer::timeout, this, &frmAboutBox::TickCredits);
+    connect(tmrCredits, &QTimer::timeout, this, &frmAboutBox::tmrCredits_Timer);
     tmrCredits->start();
 }
 
@@ -254,7 +254,7 @@ void frmAboutBox::SetCaptions() {
     cmdLicense->setText(Txt("BUTTONS", "License"));
 }
 
-void frmAboutBox::TickCredits() {
+void frmAboutBox::tmrCredits_Timer() {
     try {
         if (!m_currentPage) {
             m_currentPage = picCredits[0];
@@ -283,18 +283,18 @@ QString frmAboutBox::LicensePath(const QString& languageFile) {
     return ResolveProgramPath(QStringLiteral("LANGUAGE/LICENSE/") + name + QStringLiteral(".TXT"));
 }
 
-void frmAboutBox::CmdLicenseClick() {
+void frmAboutBox::cmdLicense_Click() {
     OpenDocument(this, LicensePath(LanguageFile));
 }
 
-void frmAboutBox::CmdOKClick() {
+void frmAboutBox::cmdOK_Click() {
     tmrCredits->stop();
     m_currentPage = nullptr;
     accept();
 }
 
 void frmAboutBox::reject() {
-    CmdOKClick();
+    cmdOK_Click();
 }
 
 void ShowAboutBox(QWidget* owner) {

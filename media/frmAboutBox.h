@@ -21,7 +21,7 @@ class frmAboutBox : public QDialog {
     void InitForm();
 
     // One step of the credits scroller (the body of tmrCredits).
-    void TickCredits();
+    void tmrCredits_Timer();
     // The scroller state: the page climbing now (nullptr before the first
     // tick and after OK) and its index.
     QWidget* CurrentPage() const { return m_currentPage; }
@@ -58,8 +58,8 @@ class frmAboutBox : public QDialog {
     QLabel* AddCreditLineCentred(QWidget* page, int top, const QString& text, bool bold = false);
     void AddHeading(QWidget* page, int top, const QString& text);
     clsPicture* AddPortrait(QWidget* page, int top);
-    void CmdOKClick();
-    void CmdLicenseClick();
+    void cmdOK_Click();
+    void cmdLicense_Click();
 
     QWidget* m_currentPage = nullptr;
     int16_t m_pageIndex = 0;

@@ -13,7 +13,7 @@ struct ButtonStyle {
     QColor ink;
 };
 
-const ButtonStyle kStyles[] = {
+const ButtonStyle Styles[] = {
     {"BET", QColor(238, 186, 40), QColor(60, 36, 0)},
     {"DEAL", QColor(52, 170, 70), QColor(255, 255, 255)},
     {"RAISE \u00d72", QColor(232, 110, 28), QColor(255, 255, 255)},
@@ -41,7 +41,7 @@ void DrawArrow(QPainter& p, QPointF c, bool up, const QColor& colour) {
 void PaintButton(QPainter& p, int number) {
     const int index = (number - 80) / 2;
     const bool enabled = number % 2 == 0;
-    const ButtonStyle& s = kStyles[index];
+    const ButtonStyle& s = Styles[index];
     const QRectF r(0.5, 0.5, 76, 20);
 
     QColor ink = s.ink;

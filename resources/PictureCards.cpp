@@ -9,15 +9,15 @@ namespace pictures {
 
 namespace {
 
-constexpr QRectF kCard(0.5, 0.5, 124, 174);
-constexpr qreal kLeft = 38, kMid = 62.5, kRight = 87, kTop = 33, kBottom = 142;
+constexpr QRectF CardFrame(0.5, 0.5, 124, 174);
+constexpr qreal Left = 38, Mid = 62.5, Right = 87, Top = 33, Bottom = 142;
 
 struct Pip {
     qreal x, y; // fractions: column 0 left .. 1 right, row 0 top .. 1 bottom
 };
 
 // The traditional pip places, as columns and rows of the pip area.
-const std::array<std::vector<Pip>, 11> kLayouts = {{
+const std::array<std::vector<Pip>, 11> Layouts = {{
     {},
     {},
     {{.5, 0}, {.5, 1}},
@@ -61,7 +61,7 @@ void DrawBlank(QPainter& p) {
     g.setColorAt(1, QColor(242, 240, 232));
     p.setPen(QPen(QColor(120, 120, 120), 1));
     p.setBrush(g);
-    p.drawRoundedRect(kCard, 8, 8);
+    p.drawRoundedRect(CardFrame, 8, 8);
 }
 
 // One corner: the rank above a small suit; drawn again turned for the other corner.
@@ -90,8 +90,8 @@ void DrawIndex(QPainter& p, int suit, int rank, const QString& text, const QColo
 }
 
 void DrawPips(QPainter& p, int suit, int rank) {
-    for (const Pip& pip : kLayouts[rank]) {
-        const QPointF c(kLeft + (kRight - kLeft) * pip.x, kTop + (kBottom - kTop) * pip.y);
+    for (const Pip& pip : Layouts[rank]) {
+        const QPointF c(Left + (Right - Left) * pip.x, Top + (Bottom - Top) * pip.y);
         DrawSuit(p, suit, c, 25, pip.y > 0.5);
     }
 }
@@ -143,7 +143,7 @@ void PaintCardFace(QPainter& p, int number) {
     }
     const int suit = (number - 1) / 13 + 1;
     const int rank = (number - 1) % 13 + 1;
-    DrawIndex(p, suit, rank, RankText(rank), SuitColor(suit));
+    DrawIndex(p, suit, rank, RankText(rank), SuitColour(suit));
     if (rank == 1)
         DrawAce(p, suit);
     else if (rank <= 10)

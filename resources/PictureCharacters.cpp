@@ -10,35 +10,35 @@ namespace {
 
 enum Mood { Calm, Pleased, ThumbUp, Shrug, Despair, Celebrate };
 
-const QColor kSkin(246, 206, 166);
-const QColor kInk(36, 26, 22);
-const QColor kVest(170, 24, 36);
-const QColor kShirt(250, 250, 246);
-const QColor kVisor(40, 170, 90, 210);
+const QColor Skin(246, 206, 166);
+const QColor Ink(36, 26, 22);
+const QColor Vest(170, 24, 36);
+const QColor Shirt(250, 250, 246);
+const QColor Visor(40, 170, 90, 210);
 
 void Arm(QPainter& p, QPointF shoulder, QPointF elbow, QPointF hand) {
     QPainterPath arm(shoulder);
     arm.quadTo(elbow, hand);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(kInk, 11, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(Ink, 11, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(arm);
-    p.setPen(QPen(kShirt, 9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(Shirt, 9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(arm);
     // Sleeve garter.
     const QPointF band = arm.pointAtPercent(0.35);
-    p.setPen(QPen(kVest, 3, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(Vest, 3, Qt::SolidLine, Qt::RoundCap));
     p.drawPoint(band);
-    p.setPen(QPen(kInk, 0.9));
-    p.setBrush(kSkin);
+    p.setPen(QPen(Ink, 0.9));
+    p.setBrush(Skin);
     p.drawEllipse(hand, 6, 6);
 }
 
 void ThumbFist(QPainter& p, QPointF at) {
-    p.setPen(QPen(kInk, 0.9));
-    p.setBrush(kSkin);
+    p.setPen(QPen(Ink, 0.9));
+    p.setBrush(Skin);
     p.drawRoundedRect(QRectF(at.x() - 7, at.y() - 5, 14, 12), 4, 4);
     p.drawRoundedRect(QRectF(at.x() - 3, at.y() - 16, 6, 13), 3, 3);
-    p.setPen(QPen(kInk, 0.6));
+    p.setPen(QPen(Ink, 0.6));
     for (int i = 0; i < 3; ++i)
         p.drawLine(QPointF(at.x() - 7, at.y() - 1 + i * 3),
                    QPointF(at.x() - 2, at.y() - 1 + i * 3));
@@ -51,15 +51,15 @@ void Body(QPainter& p) {
     torso.cubicTo(46, 96, 56, 84, 80, 82);
     torso.cubicTo(104, 84, 114, 96, 114, 125);
     torso.closeSubpath();
-    p.setPen(QPen(kInk, 1));
-    p.setBrush(kVest);
+    p.setPen(QPen(Ink, 1));
+    p.setBrush(Vest);
     p.drawPath(torso);
     QPainterPath shirt;
     shirt.moveTo(70, 83);
     shirt.lineTo(80, 118);
     shirt.lineTo(90, 83);
     shirt.closeSubpath();
-    p.setBrush(kShirt);
+    p.setBrush(Shirt);
     p.drawPath(shirt);
     p.setBrush(QColor(240, 200, 60));
     for (int i = 0; i < 2; ++i)
@@ -86,8 +86,8 @@ void Body(QPainter& p) {
 void Head(QPainter& p, Mood mood) {
     const QPointF c(80, 50);
     // Ears and head.
-    p.setPen(QPen(kInk, 1));
-    p.setBrush(kSkin);
+    p.setPen(QPen(Ink, 1));
+    p.setBrush(Skin);
     p.drawEllipse(QPointF(54, 52), 5, 7);
     p.drawEllipse(QPointF(106, 52), 5, 7);
     p.drawEllipse(c, 26, 28);
@@ -99,13 +99,13 @@ void Head(QPainter& p, Mood mood) {
     visor.moveTo(50, 38);
     visor.cubicTo(60, 20, 100, 20, 110, 38);
     visor.cubicTo(100, 31, 60, 31, 50, 38);
-    p.setBrush(kVisor);
+    p.setBrush(Visor);
     p.drawPath(visor);
     p.setPen(QPen(QColor(20, 110, 50), 3, Qt::SolidLine, Qt::RoundCap));
     p.drawArc(QRectF(55, 26, 50, 30), 30 * 16, 120 * 16);
 
     // Eyebrows.
-    p.setPen(QPen(kInk, 2, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(Ink, 2, Qt::SolidLine, Qt::RoundCap));
     switch (mood) {
     case Shrug:
     case Despair:
@@ -123,15 +123,15 @@ void Head(QPainter& p, Mood mood) {
         break;
     }
     // Eyes.
-    p.setPen(QPen(kInk, 2, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(Ink, 2, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     auto openEye = [&](qreal x) {
-        p.setPen(QPen(kInk, 0.8));
+        p.setPen(QPen(Ink, 0.8));
         p.setBrush(Qt::white);
         p.drawEllipse(QPointF(x, 47), 4.2, 4.8);
-        p.setBrush(kInk);
+        p.setBrush(Ink);
         p.drawEllipse(QPointF(x + 0.6, 47.6), 2, 2.2);
-        p.setPen(QPen(kInk, 2, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(Ink, 2, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
     };
     switch (mood) {
@@ -154,8 +154,8 @@ void Head(QPainter& p, Mood mood) {
         break;
     }
     // Nose and moustache.
-    p.setPen(QPen(kInk, 0.9));
-    p.setBrush(kSkin.darker(108));
+    p.setPen(QPen(Ink, 0.9));
+    p.setBrush(Skin.darker(108));
     p.drawEllipse(QPointF(80, 56), 4, 3.4);
     p.setBrush(QColor(90, 56, 30));
     QPainterPath moustache;
@@ -167,7 +167,7 @@ void Head(QPainter& p, Mood mood) {
     p.drawPath(moustache);
 
     // Mouth.
-    p.setPen(QPen(kInk, 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(Ink, 1.6, Qt::SolidLine, Qt::RoundCap));
     switch (mood) {
     case Calm:
         p.drawArc(QRectF(72, 62, 16, 8), 200 * 16, 140 * 16);

@@ -9,9 +9,9 @@ namespace pictures {
 
 namespace {
 
-const QColor kGold(222, 170, 40);
-const QColor kSkin(248, 218, 186);
-const QColor kInk(30, 24, 24);
+const QColor Gold(222, 170, 40);
+const QColor Skin(248, 218, 186);
+const QColor Ink(30, 24, 24);
 
 struct Robes {
     QColor main, second, trim;
@@ -20,13 +20,13 @@ struct Robes {
 Robes RobesOf(int suit) {
     switch (suit) {
     case 1:
-        return {QColor(196, 28, 40), QColor(36, 70, 160), kGold};
+        return {QColor(196, 28, 40), QColor(36, 70, 160), Gold};
     case 2:
-        return {QColor(216, 120, 24), QColor(196, 28, 40), kGold};
+        return {QColor(216, 120, 24), QColor(196, 28, 40), Gold};
     case 3:
-        return {QColor(36, 70, 160), QColor(196, 28, 40), kGold};
+        return {QColor(36, 70, 160), QColor(196, 28, 40), Gold};
     default:
-        return {QColor(34, 34, 48), QColor(36, 70, 160), kGold};
+        return {QColor(34, 34, 48), QColor(36, 70, 160), Gold};
     }
 }
 
@@ -41,8 +41,8 @@ void DrawCrown(QPainter& p, qreal cx, qreal top, bool queen) {
     crown.lineTo(cx + w, top + 2);
     crown.lineTo(cx + w, top + 11);
     crown.closeSubpath();
-    p.setPen(QPen(kInk, 0.8));
-    p.setBrush(kGold);
+    p.setPen(QPen(Ink, 0.8));
+    p.setBrush(Gold);
     p.drawPath(crown);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(200, 30, 40));
@@ -51,21 +51,21 @@ void DrawCrown(QPainter& p, qreal cx, qreal top, bool queen) {
     p.drawEllipse(QPointF(cx - w + 3, top + 8), 1.3, 1.3);
     p.drawEllipse(QPointF(cx + w - 3, top + 8), 1.3, 1.3);
     for (qreal x : {cx - w, cx, cx + w}) {
-        p.setBrush(kGold.lighter(120));
+        p.setBrush(Gold.lighter(120));
         p.drawEllipse(QPointF(x, x == cx ? top : top + 2), 1.5, 1.5);
     }
 }
 
 void DrawFace(QPainter& p, qreal cx, qreal cy, int rank) {
-    p.setPen(QPen(kInk, 0.8));
-    p.setBrush(kSkin);
+    p.setPen(QPen(Ink, 0.8));
+    p.setBrush(Skin);
     p.drawEllipse(QPointF(cx, cy), 10.5, 12);
     // Eyes looking to the side, as the court figures do.
     p.setPen(Qt::NoPen);
-    p.setBrush(kInk);
+    p.setBrush(Ink);
     p.drawEllipse(QPointF(cx - 3.6, cy - 2), 1.2, 1.0);
     p.drawEllipse(QPointF(cx + 2.6, cy - 2), 1.2, 1.0);
-    p.setPen(QPen(kInk, 0.7));
+    p.setPen(QPen(Ink, 0.7));
     p.drawLine(QPointF(cx - 5.5, cy - 4.5), QPointF(cx - 2, cy - 4.2));
     p.drawLine(QPointF(cx + 1, cy - 4.2), QPointF(cx + 4.5, cy - 4.5));
     QPainterPath nose(QPointF(cx - 0.3, cy - 1.5));
@@ -85,7 +85,7 @@ void DrawFace(QPainter& p, qreal cx, qreal cy, int rank) {
 }
 
 void DrawHair(QPainter& p, qreal cx, qreal cy, int rank) {
-    p.setPen(QPen(kInk, 0.6));
+    p.setPen(QPen(Ink, 0.6));
     if (rank == 13) {
         // Beard and moustache.
         QPainterPath beard;
@@ -123,10 +123,10 @@ void DrawJackCap(QPainter& p, qreal cx, qreal top, const Robes& r) {
     cap.cubicTo(cx - 10, top + 1, cx + 6, top - 1, cx + 12, top + 6);
     cap.lineTo(cx + 11, top + 11);
     cap.closeSubpath();
-    p.setPen(QPen(kInk, 0.8));
+    p.setPen(QPen(Ink, 0.8));
     p.setBrush(r.second);
     p.drawPath(cap);
-    p.setBrush(kGold);
+    p.setBrush(Gold);
     p.drawRect(QRectF(cx - 11, top + 9, 22, 3));
     // A feather.
     QPainterPath feather;
@@ -154,7 +154,7 @@ void DrawHalf(QPainter& p, const QRectF& f, int suit, int rank) {
     robe.quadTo(f.right() - 10, headY + 13, f.right() - 8, headY + 24);
     robe.lineTo(f.right() - 7, mid);
     robe.closeSubpath();
-    p.setPen(QPen(kInk, 0.9));
+    p.setPen(QPen(Ink, 0.9));
     p.setBrush(r.main);
     p.drawPath(robe);
     // Panels of the second colour with a gold border down the front.
@@ -181,22 +181,22 @@ void DrawHalf(QPainter& p, const QRectF& f, int suit, int rank) {
     collar.moveTo(cx - 16, headY + 13);
     collar.cubicTo(cx - 8, headY + 20, cx + 8, headY + 20, cx + 16, headY + 13);
     collar.cubicTo(cx + 8, headY + 9, cx - 8, headY + 9, cx - 16, headY + 13);
-    p.setPen(QPen(kInk, 0.7));
+    p.setPen(QPen(Ink, 0.7));
     p.setBrush(QColor(252, 252, 248));
     p.drawPath(collar);
     p.setPen(Qt::NoPen);
-    p.setBrush(kInk);
+    p.setBrush(Ink);
     for (int i = -2; i <= 2; ++i)
         p.drawRect(QRectF(cx + i * 5 - 0.6, headY + 13.5, 1.2, 2.4));
 
     // What the figure holds.
-    p.setPen(QPen(kInk, 0.8));
+    p.setPen(QPen(Ink, 0.8));
     if (rank == 13) {
         // Sword upright at the right.
         const qreal x = f.right() - 12;
         p.setBrush(QColor(210, 214, 222));
         p.drawRect(QRectF(x - 1.5, top + 8, 3, mid - top - 14));
-        p.setBrush(kGold);
+        p.setBrush(Gold);
         p.drawRect(QRectF(x - 6, mid - 8, 12, 3));
         p.drawRect(QRectF(x - 1.5, mid - 5, 3, 5));
     } else if (rank == 12) {
@@ -204,7 +204,7 @@ void DrawHalf(QPainter& p, const QRectF& f, int suit, int rank) {
         const QPointF bloom(f.left() + 12, top + 30);
         p.setPen(QPen(QColor(40, 120, 50), 1.4));
         p.drawLine(bloom, QPointF(f.left() + 17, mid - 8));
-        p.setPen(QPen(kInk, 0.6));
+        p.setPen(QPen(Ink, 0.6));
         p.setBrush(r.main == QColor(34, 34, 48) ? QColor(196, 28, 40) : r.main.lighter(115));
         for (int i = 0; i < 5; ++i) {
             p.save();
@@ -213,7 +213,7 @@ void DrawHalf(QPainter& p, const QRectF& f, int suit, int rank) {
             p.drawEllipse(QPointF(0, -3.2), 2.2, 3.2);
             p.restore();
         }
-        p.setBrush(kGold);
+        p.setBrush(Gold);
         p.drawEllipse(bloom, 1.8, 1.8);
     } else {
         // A halberd at the left.
@@ -224,7 +224,7 @@ void DrawHalf(QPainter& p, const QRectF& f, int suit, int rank) {
         blade.moveTo(x, top + 8);
         blade.cubicTo(x - 8, top + 10, x - 8, top + 20, x, top + 22);
         blade.closeSubpath();
-        p.setPen(QPen(kInk, 0.7));
+        p.setPen(QPen(Ink, 0.7));
         p.setBrush(QColor(210, 214, 222));
         p.drawPath(blade);
         QPainterPath tip;
@@ -253,7 +253,7 @@ void DrawFrame(QPainter& p, const QRectF& f, const QColor& ink) {
     p.setPen(QPen(ink, 1.2));
     p.setBrush(g);
     p.drawRect(f);
-    p.setPen(QPen(kGold, 1));
+    p.setPen(QPen(Gold, 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(f.adjusted(2, 2, -2, -2));
 }
@@ -275,9 +275,9 @@ void DrawTurnedTwice(QPainter& p, const QRectF& f, const std::function<void()>& 
 } // namespace
 
 void PaintCourtFigure(QPainter& p, const QRectF& f, int suit, int rank) {
-    DrawFrame(p, f, SuitColor(suit));
+    DrawFrame(p, f, SuitColour(suit));
     DrawTurnedTwice(p, f, [&] { DrawHalf(p, f, suit, rank); });
-    p.setPen(QPen(SuitColor(suit), 1));
+    p.setPen(QPen(SuitColour(suit), 1));
     p.drawLine(QPointF(f.left() + 2, f.center().y()), QPointF(f.right() - 2, f.center().y()));
 }
 
@@ -298,7 +298,7 @@ void PaintJoker(QPainter& p, bool red) {
     cap.cubicTo(cx + 10, 44, cx + 18, 38, cx + 28, 32);
     cap.cubicTo(cx + 30, 40, cx + 22, 48, cx + 14, 62);
     cap.closeSubpath();
-    p.setPen(QPen(kInk, 0.9));
+    p.setPen(QPen(Ink, 0.9));
     p.setBrush(a);
     p.drawPath(cap);
     p.save();
@@ -310,9 +310,9 @@ void PaintJoker(QPainter& p, bool red) {
     for (const QPointF& bell : {QPointF(cx - 28, 32), QPointF(cx, 26), QPointF(cx + 28, 32)})
         p.drawEllipse(bell, 3, 3);
     // Face.
-    p.setBrush(kSkin);
+    p.setBrush(Skin);
     p.drawEllipse(QPointF(cx, 72), 12, 13);
-    p.setBrush(kInk);
+    p.setBrush(Ink);
     p.drawEllipse(QPointF(cx - 4.5, 69), 1.5, 1.8);
     p.drawEllipse(QPointF(cx + 4.5, 69), 1.5, 1.8);
     p.setBrush(a);
@@ -321,7 +321,7 @@ void PaintJoker(QPainter& p, bool red) {
     grin.moveTo(cx - 7, 77);
     grin.quadTo(cx, 85, cx + 7, 77);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(kInk, 1.2, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(Ink, 1.2, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(grin);
     // Collar.
     QPainterPath collar;
@@ -329,7 +329,7 @@ void PaintJoker(QPainter& p, bool red) {
     for (int i = 0; i <= 8; ++i)
         collar.lineTo(cx - 22 + i * 5.5, i % 2 ? 98 : 88);
     collar.lineTo(cx + 22, 88);
-    p.setPen(QPen(kInk, 0.8));
+    p.setPen(QPen(Ink, 0.8));
     p.setBrush(b);
     p.drawPath(collar);
     // Body in two halves.

@@ -12,7 +12,7 @@ struct Portrait {
     bool glasses, cap, longHair;
 };
 
-const Portrait kPortraits[5] = {
+const Portrait Portraits[5] = {
     {QColor(40, 110, 200), QColor(246, 206, 166), QColor(80, 50, 30), QColor(200, 30, 40), true,
      false, false},
     {QColor(200, 90, 40), QColor(230, 180, 140), QColor(210, 170, 70), QColor(30, 130, 80), false,
@@ -109,8 +109,8 @@ void PaintSplash(QPainter& p) {
         p.rotate((i - 2) * 15);
         p.scale(0.62, 0.62);
         p.translate(-62.5, -240);
-        static const int kRoyal[] = {49, 50, 51, 52, 40};
-        PaintCardFace(p, kRoyal[i]);
+        static const int Royal[] = {49, 50, 51, 52, 40};
+        PaintCardFace(p, Royal[i]);
         p.restore();
     }
     DrawOutlinedText(p, QRectF(0, 8, 400, 60), Qt::AlignCenter, QStringLiteral("Quintalor"),
@@ -126,7 +126,7 @@ void PaintSplash(QPainter& p) {
 
 void PaintCredits(QPainter& p, int number) {
     if (number >= 403 && number <= 407)
-        PaintPortrait(p, kPortraits[number - 403]);
+        PaintPortrait(p, Portraits[number - 403]);
     else if (number == 501)
         PaintSide(p);
     else if (number == 502)

@@ -15,7 +15,7 @@ void SmallCard(QPainter& p, QPointF pivot, qreal angle, int suit, const QString&
     p.setPen(QPen(QColor(60, 60, 60), 0.8));
     p.setBrush(QColor(255, 255, 255));
     p.drawRoundedRect(r, 2, 2);
-    p.setPen(SuitColor(suit));
+    p.setPen(SuitColour(suit));
     p.setFont(SansFont(7, true));
     p.drawText(QRectF(-7.5, -11, 8, 8), Qt::AlignCenter, rank);
     DrawSuit(p, suit, QPointF(1, 2), 10);

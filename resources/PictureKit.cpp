@@ -82,7 +82,7 @@ QPainterPath SuitPath(int suit, const QRectF& box) {
     return t.map(s);
 }
 
-QColor SuitColor(int suit) {
+QColor SuitColour(int suit) {
     return suit <= 2 ? QColor(200, 22, 36) : QColor(22, 22, 28);
 }
 
@@ -93,7 +93,7 @@ void DrawSuit(QPainter& p, int suit, QPointF centre, qreal height, bool upsideDo
     p.translate(centre);
     if (upsideDown) p.rotate(180);
     p.setPen(Qt::NoPen);
-    p.setBrush(colour.isValid() ? colour : SuitColor(suit));
+    p.setBrush(colour.isValid() ? colour : SuitColour(suit));
     p.drawPath(SuitPath(suit, QRectF(-width / 2, -height / 2, width, height)));
     p.restore();
 }

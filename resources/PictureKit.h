@@ -17,7 +17,7 @@ QFont SerifFont(qreal pixelSize, bool bold = true);
 
 // suit: 1 hearts, 2 diamonds, 3 clubs, 4 spades; the shape fills box.
 QPainterPath SuitPath(int suit, const QRectF& box);
-QColor SuitColor(int suit);
+QColor SuitColour(int suit);
 void DrawSuit(QPainter& p, int suit, QPointF centre, qreal height, bool upsideDown = false,
               const QColor& colour = QColor());
 

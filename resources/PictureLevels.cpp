@@ -7,8 +7,8 @@ namespace pictures {
 
 namespace {
 
-const QColor kLevelColours[6] = {QColor(196, 120, 56), QColor(170, 176, 190), QColor(232, 188, 40),
-                                 QColor(206, 30, 64),  QColor(32, 168, 96),   QColor(70, 150, 255)};
+const QColor LevelColours[6] = {QColor(196, 120, 56), QColor(170, 176, 190), QColor(232, 188, 40),
+                                QColor(206, 30, 64),  QColor(32, 168, 96),   QColor(70, 150, 255)};
 
 void DrawStackChip(QPainter& p, qreal cx, qreal y, qreal w, const QColor& c) {
     const qreal h = 9, edge = 4.6;
@@ -39,7 +39,7 @@ void DrawStackChip(QPainter& p, qreal cx, qreal y, qreal w, const QColor& c) {
 }
 
 void PaintLarge(QPainter& p, int level) {
-    const QColor c = kLevelColours[level];
+    const QColor c = LevelColours[level];
     QLinearGradient bg(0, 0, 0, 117);
     bg.setColorAt(0, QColor(20, 20, 30, 200));
     bg.setColorAt(1, QColor(0, 0, 0, 220));
@@ -73,7 +73,7 @@ void PaintLarge(QPainter& p, int level) {
 }
 
 void PaintSmall(QPainter& p, int level) {
-    const QColor c = kLevelColours[level];
+    const QColor c = LevelColours[level];
     DrawChip(p, QPointF(18, 18), 16.5, c);
     p.setPen(Qt::NoPen);
     p.setBrush(c.lighter(125));

@@ -72,12 +72,12 @@ qreal ScreenRatio() {
     return 1.0;
 }
 
-const char* const kRanks[] = {"Ace",   "Two",  "Three", "Four", "Five",  "Six", "Seven",
-                              "Eight", "Nine", "Ten",   "Jack", "Queen", "King"};
-const char* const kSuits[] = {"hearts", "diamonds", "clubs", "spades"};
-const char* const kButtons[] = {"BET", "DEAL", "RAISE", "TAKE", "HI", "LO", "RED", "BLACK"};
-const char* const kMoods[] = {"calm",      "pleased",    "thumb up",
-                              "shrugging", "despairing", "celebrating"};
+const char* const Ranks[] = {"Ace",   "Two",  "Three", "Four", "Five",  "Six", "Seven",
+                             "Eight", "Nine", "Ten",   "Jack", "Queen", "King"};
+const char* const Suits[] = {"hearts", "diamonds", "clubs", "spades"};
+const char* const Buttons[] = {"BET", "DEAL", "RAISE", "TAKE", "HI", "LO", "RED", "BLACK"};
+const char* const Moods[] = {"calm",      "pleased",    "thumb up",
+                             "shrugging", "despairing", "celebrating"};
 
 } // namespace
 
@@ -243,9 +243,9 @@ QString BitmapDescription(int n) {
     case Kind::Card:
         if (n == 53) return QStringLiteral("Red joker");
         if (n == 54) return QStringLiteral("Black joker");
-        return QStringLiteral("%1 of %2").arg(kRanks[(n - 1) % 13], kSuits[(n - 1) / 13]);
+        return QStringLiteral("%1 of %2").arg(Ranks[(n - 1) % 13], Suits[(n - 1) / 13]);
     case Kind::Button: {
-        QString s = QStringLiteral("%1 button").arg(kButtons[(n - 80) / 2]);
+        QString s = QStringLiteral("%1 button").arg(Buttons[(n - 80) / 2]);
         if (n % 2) s += QStringLiteral(", disabled");
         return s;
     }
@@ -267,7 +267,7 @@ QString BitmapDescription(int n) {
             .arg((n - 201) / 2 + 1)
             .arg(n % 2 ? QStringLiteral(", current") : QStringLiteral(" reached"));
     case Kind::Character:
-        return QStringLiteral("dealer, %1").arg(kMoods[n - 301]);
+        return QStringLiteral("dealer, %1").arg(Moods[n - 301]);
     case Kind::Title:
         return n == 401 ? QStringLiteral("Quintalor title")
                         : QStringLiteral("Quintalor jackpot title");

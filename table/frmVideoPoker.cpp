@@ -19,12 +19,12 @@ constexpr int TableWidth = 663, TableHeight = 478;
 
 constexpr int SmallText = 11, CounterText = 13;
 
-QLabel* MakeLabel(QWidget* parent, int x, int y, const QFont& font, const QColor& color) {
+QLabel* MakeLabel(QWidget* parent, int x, int y, const QFont& font, const QColor& colour) {
     auto* l = new QLabel(parent);
     l->setTextFormat(Qt::PlainText);
     l->setFont(font);
     l->move(x, y);
-    SetColours(l, color);
+    SetColours(l, colour);
     l->setAttribute(Qt::WA_TranslucentBackground);
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     return l;
@@ -183,14 +183,14 @@ void frmVideoPoker::SetInfo(const QString& text) {
     lblInfo->setText(text);
 }
 
-void frmVideoPoker::SetForeColor(QLabel* label, const QColor& color) {
-    SetColours(label, color);
+void frmVideoPoker::SetForeColour(QLabel* label, const QColor& colour) {
+    SetColours(label, colour);
 }
 
-void frmVideoPoker::ResetPayTableColors() {
+void frmVideoPoker::ResetPayTableColours() {
     for (int r = 0; r < PayRowCount; ++r) {
-        SetForeColor(lblValidHand[r], Qt::black);
-        SetForeColor(lblHandCredit[r], Qt::black);
+        SetForeColour(lblValidHand[r], Qt::black);
+        SetForeColour(lblHandCredit[r], Qt::black);
     }
 }
 
@@ -200,10 +200,10 @@ void frmVideoPoker::Flash(QLabel* first, QLabel* second) {
     auto& os = platform::Platform::Current();
     const QColor blue(0, 0, 255), cyan(0, 255, 255), white(255, 255, 255);
     for (int round = 0; round < 6; ++round) {
-        for (const QColor& color : {blue, cyan, white}) {
-            SetForeColor(first, color);
-            SetForeColor(second, color);
-            if (color == white) lblInfo->hide();
+        for (const QColor& colour : {blue, cyan, white}) {
+            SetForeColour(first, colour);
+            SetForeColour(second, colour);
+            if (colour == white) lblInfo->hide();
             os.DoEvents();
             os.Pause(50);
         }

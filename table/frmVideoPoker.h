@@ -130,10 +130,10 @@ class frmVideoPoker : public QWidget {
     friend class BusyScope;
     void CreateControls();
     void SetInfo(const QString& text);
-    void SetForeColor(QLabel* label, const QColor& color);
+    void SetForeColour(QLabel* label, const QColor& colour);
     void SetCounter(QLabel* label, const QString& text);
     void PlaceRightAligned(QLabel* label, int rightEdge);
-    void ResetPayTableColors();
+    void ResetPayTableColours();
     void Flash(QLabel* first, QLabel* second);
     void EndGame(const QString& outcome);
     void UpdateAccessibleStates();

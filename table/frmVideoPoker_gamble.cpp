@@ -96,8 +96,8 @@ void frmVideoPoker::TakeWinnings(bool animate) {
         UpdateCreditLabels();
         return;
     }
-    const QColor colors[4] = {QColor(0, 0, 0), QColor(0, 0, 255), QColor(0, 255, 255),
-                              QColor(255, 255, 255)};
+    const QColor colours[4] = {QColor(0, 0, 0), QColor(0, 0, 255), QColor(0, 255, 255),
+                               QColor(255, 255, 255)};
     QLabel* const labels[5] = {lblCredit, lblHand, lblInfo, lblInfoCredit, lblInfoHand};
     int c = 0;
     while (!HandWin.IsZero()) {
@@ -112,7 +112,7 @@ void frmVideoPoker::TakeWinnings(bool animate) {
         if (c == 4) c = 0;
         ++c;
         for (QLabel* l : labels)
-            SetForeColor(l, colors[c - 1]);
+            SetForeColour(l, colours[c - 1]);
         const Currency step = TransferStep(HandWin);
         HandWin -= step;
         Credit += step;
@@ -122,5 +122,5 @@ void frmVideoPoker::TakeWinnings(bool animate) {
         os.Pause(50);
     }
     for (QLabel* l : labels)
-        SetForeColor(l, colors[3]);
+        SetForeColour(l, colours[3]);
 }

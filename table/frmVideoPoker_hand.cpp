@@ -128,7 +128,7 @@ void frmVideoPoker::ScoreHand() {
         }
     }
     SetInfo(text);
-    ResetPayTableColors();
+    ResetPayTableColours();
     if (c == HandNone) {
         imgShowHand->hide();
         return;
@@ -166,7 +166,7 @@ void frmVideoPoker::EndGame(const QString& outcome) {
     CheckTopTen(this);
     os.DoEvents();
     os.Pause(1000);
-    ResetPayTableColors();
+    ResetPayTableColours();
     os.DoEvents();
     SetGameMode(ModeInsertCoin);
 }

@@ -15,9 +15,9 @@
 
 namespace {
 
-constexpr int kRate = 22050;
-constexpr int kLastNumber = 20;
-constexpr double kPi = 3.14159265358979323846;
+constexpr int Rate = 22050;
+constexpr int LastNumber = 20;
+constexpr double Pi = 3.14159265358979323846;
 
 using Samples = std::vector<double>;
 
@@ -36,7 +36,7 @@ struct BandPass {
     double q;
     double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
     double Run(double x, double centre) {
-        const double w = 2 * kPi * centre / kRate;
+        const double w = 2 * Pi * centre / Rate;
         const double alpha = std::sin(w) / (2 * q);
         const double a0 = 1 + alpha;
         const double b0 = alpha / a0, b2 = -alpha / a0;
@@ -51,20 +51,20 @@ struct BandPass {
 };
 
 Samples Silence(double ms) {
-    return Samples(size_t(ms * kRate / 1000), 0.0);
+    return Samples(size_t(ms * Rate / 1000), 0.0);
 }
 
 // A decaying ring of a few partials at sample offset start.
 void AddRing(Samples& s, double startMs, double freq, double decayMs, double gain,
              const std::vector<double>& partials) {
-    const size_t start = size_t(startMs * kRate / 1000);
+    const size_t start = size_t(startMs * Rate / 1000);
     for (size_t i = start; i < s.size(); ++i) {
-        const double t = double(i - start) / kRate;
+        const double t = double(i - start) / Rate;
         const double env = std::exp(-t * 1000 / decayMs);
         if (env < 1e-4) break;
         double v = 0;
         for (size_t k = 0; k < partials.size(); ++k)
-            v += partials[k] * std::sin(2 * kPi * freq * (1 + k * 1.47) * t);
+            v += partials[k] * std::sin(2 * Pi * freq * (1 + k * 1.47) * t);
         s[i] += gain * env * v;
     }
 }
@@ -73,8 +73,8 @@ void AddRing(Samples& s, double startMs, double freq, double decayMs, double gai
 void AddBurst(Samples& s, Noise& noise, double startMs, double lengthMs, double f0, double f1,
               double gain, double q) {
     BandPass bp{q};
-    const size_t start = size_t(startMs * kRate / 1000);
-    const size_t length = size_t(lengthMs * kRate / 1000);
+    const size_t start = size_t(startMs * Rate / 1000);
+    const size_t length = size_t(lengthMs * Rate / 1000);
     for (size_t i = 0; i < length && start + i < s.size(); ++i) {
         const double f = double(i) / length;
         const double env = std::min(1.0, f * 12) * std::pow(1 - f, 2.2);
@@ -86,8 +86,8 @@ void AddBurst(Samples& s, Noise& noise, double startMs, double lengthMs, double 
 // every run of numbers the game plays (a deal 02, 04, 06, 08, 10; a draw's
 // backs 01, 02, 03 and cards 04, 05, 06) rises step by step.
 double PitchOf(int number) {
-    static constexpr int kMajor[7] = {0, 2, 4, 5, 7, 9, 11};
-    const int semitones = 12 * (number / 7) + kMajor[number % 7];
+    static constexpr int Major[7] = {0, 2, 4, 5, 7, 9, 11};
+    const int semitones = 12 * (number / 7) + Major[number % 7];
     return 392.0 * std::pow(2.0, semitones / 12.0);
 }
 
@@ -116,7 +116,7 @@ bool WriteWave(const std::string& path, Samples s) {
     for (double v : s)
         peak = std::max(peak, std::abs(v));
     // Short fades keep the ends free of clicks.
-    const size_t fade = std::min<size_t>(s.size() / 4, kRate / 500);
+    const size_t fade = std::min<size_t>(s.size() / 4, Rate / 500);
     for (size_t i = 0; i < fade; ++i) {
         s[i] *= double(i) / fade;
         s[s.size() - 1 - i] *= double(i) / fade;
@@ -130,8 +130,8 @@ bool WriteWave(const std::string& path, Samples s) {
     Put32(f, 16);
     Put16(f, 1); // PCM
     Put16(f, 1); // mono
-    Put32(f, kRate);
-    Put32(f, kRate * 2);
+    Put32(f, Rate);
+    Put32(f, Rate * 2);
     Put16(f, 2);
     Put16(f, 16);
     std::fwrite("data", 1, 4, f);
@@ -149,7 +149,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: quintalor-wavgen <folder>\n");
         return 2;
     }
-    for (int n = 0; n <= kLastNumber; ++n) {
+    for (int n = 0; n <= LastNumber; ++n) {
         Noise noise{uint32_t(0x9E3779B9u * (n + 1))};
         char name[16];
         std::snprintf(name, sizeof name, "/%02d.WAV", n);

@@ -21,7 +21,7 @@ int TicksToNextPage(frmAboutBox& box) {
     QWidget* page = box.CurrentPage();
     int ticks = 0;
     while (box.CurrentPage() == page && ticks < 10000) {
-        box.TickCredits();
+        box.tmrCredits_Timer();
         ++ticks;
     }
     return ticks;
@@ -120,13 +120,13 @@ void TestAboutBox::firstTickOnlyShowsPageZero() {
     QCOMPARE(box.CurrentPage(), nullptr);
     QCOMPARE(int(box.PageIndex()), 0);
 
-    box.TickCredits();
+    box.tmrCredits_Timer();
     QCOMPARE(box.CurrentPage(), box.picCredits[0]);
     QVERIFY(!box.picCredits[0]->isHidden());
     QCOMPARE(box.picCredits[0]->y(), 66);
     QCOMPARE(desktop->doEventsCount, 0);
 
-    box.TickCredits();
+    box.tmrCredits_Timer();
     QCOMPARE(box.picCredits[0]->y(), 65);
     QCOMPARE(desktop->doEventsCount, 1);
 }
@@ -135,7 +135,7 @@ void TestAboutBox::pagesFollowInOrderAndReturnAt64() {
     platform::ScopedScriptedPlatform desktop;
     frmAboutBox box;
     box.InitForm();
-    box.TickCredits();
+    box.tmrCredits_Timer();
 
     QList<int> order{IndexOf(box, box.CurrentPage())};
     QList<int> ticks;
@@ -160,7 +160,7 @@ void TestAboutBox::failedTickIsIgnored() {
     platform::ScopedScriptedPlatform desktop;
     frmAboutBox box;
     box.InitForm();
-    box.TickCredits();
+    box.tmrCredits_Timer();
     bool fail = true;
     desktop->onDoEvents = [&] {
         if (fail) {
@@ -168,9 +168,9 @@ void TestAboutBox::failedTickIsIgnored() {
             throw std::runtime_error("window service failed");
         }
     };
-    box.TickCredits();
+    box.tmrCredits_Timer();
     QCOMPARE(box.picCredits[0]->y(), 66);
-    box.TickCredits();
+    box.tmrCredits_Timer();
     QCOMPARE(box.picCredits[0]->y(), 65);
     QCOMPARE(box.CurrentPage(), box.picCredits[0]);
 }
@@ -179,9 +179,9 @@ void TestAboutBox::okDuringTheEventsOfATick() {
     platform::ScopedScriptedPlatform desktop;
     frmAboutBox box;
     box.InitForm();
-    box.TickCredits();
+    box.tmrCredits_Timer();
     desktop->onDoEvents = [&] { box.cmdOK->click(); };
-    box.TickCredits();
+    box.tmrCredits_Timer();
     QCOMPARE(box.CurrentPage(), nullptr);
     QVERIFY(!box.tmrCredits->isActive());
 }
@@ -191,7 +191,7 @@ void TestAboutBox::okStopsAndForgets() {
     frmAboutBox box;
     box.InitForm();
     box.show();
-    box.TickCredits();
+    box.tmrCredits_Timer();
     TicksToNextPage(box);
     QCOMPARE(box.CurrentPage(), box.picCredits[1]);
 
@@ -209,7 +209,7 @@ void TestAboutBox::escAndEnterPressOk() {
         box.InitForm();
         box.show();
         box.cmdLicense->setFocus();
-        box.TickCredits();
+        box.tmrCredits_Timer();
         QTest::keyClick(&box, key);
         QVERIFY2(!box.isVisible(), qPrintable(QString::number(key)));
         QVERIFY(!box.tmrCredits->isActive());
@@ -230,7 +230,7 @@ void TestAboutBox::everyOpeningStartsAfresh() {
             previous = box;
             if (box->windowTitle() != QStringLiteral("Quintalor...About")) return -1;
             if (!box->tmrCredits->isActive() || box->CurrentPage()) return -1;
-            box->TickCredits();
+            box->tmrCredits_Timer();
             firstPages << IndexOf(*box, box->CurrentPage());
             TicksToNextPage(*box); // leave it scrolling page 1
             firstPages << IndexOf(*box, box->CurrentPage());
