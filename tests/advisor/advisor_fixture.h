@@ -14,6 +14,7 @@
 #include "rules/mdlCards.h"
 #include "rules/mdlGameState.h"
 #include "table/frmVideoPoker.h"
+#include "tests/support/CardNumbers.h"
 
 #include <QTemporaryDir>
 #include <initializer_list>
@@ -40,16 +41,3 @@ struct AdvisorFixture {
     void Deal(std::initializer_list<int> dealt, std::initializer_list<int> hold = {});
     void Draw(std::initializer_list<int> replacements = {});
 };
-
-inline int Hearts(int rank) {
-    return rank;
-}
-inline int Diamonds(int rank) {
-    return 13 + rank;
-}
-inline int Clubs(int rank) {
-    return 26 + rank;
-}
-inline int Spades(int rank) {
-    return 39 + rank;
-}

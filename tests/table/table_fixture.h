@@ -12,6 +12,7 @@
 #include "rules/mdlGameState.h"
 #include "rules/mdlHands.h"
 #include "table/frmVideoPoker.h"
+#include "tests/support/CardNumbers.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
@@ -40,17 +41,3 @@ struct TableFixture {
     QString Info() const { return table->lblInfo->text(); }
     std::vector<int> Sounds() const { return os.platform.SoundNumbers(); }
 };
-
-// Card numbers by rank (1 ace .. 13 king) and suit.
-inline int Hearts(int rank) {
-    return rank;
-}
-inline int Diamonds(int rank) {
-    return 13 + rank;
-}
-inline int Clubs(int rank) {
-    return 26 + rank;
-}
-inline int Spades(int rank) {
-    return 39 + rank;
-}
