@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPalette>
+#include <QPushButton>
 
 namespace {
 
@@ -54,6 +55,18 @@ void SetColours(QWidget* control, const QColor& text, const QColor& background) 
     if (background.isValid()) control->setAutoFillBackground(true);
 }
 
+QLabel* MakePlainLabel(QWidget* parent, int left, int top) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->move(left, top);
+    return label;
+}
+
+void SetFittedText(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->adjustSize();
+}
+
 QLabel* MakeTitleLabel(QWidget* parent, const QRect& place) {
     auto* title = new QLabel(parent);
     title->setTextFormat(Qt::PlainText);
@@ -61,4 +74,15 @@ QLabel* MakeTitleLabel(QWidget* parent, const QRect& place) {
     title->setAlignment(Qt::AlignCenter);
     SetColours(title, Qt::white, QColor(128, 128, 128));
     return title;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QRect& place, bool isDefault,
+                        const QString& caption) {
+    auto* button = new QPushButton(caption, parent);
+    button->setGeometry(place);
+    if (isDefault)
+        button->setDefault(true);
+    else
+        button->setAutoDefault(false);
+    return button;
 }

@@ -4,9 +4,11 @@
 #include <QColor>
 #include <QFont>
 #include <QRect>
+#include <QString>
 
 class QFrame;
 class QLabel;
+class QPushButton;
 class QWidget;
 
 // Tahoma where it exists, else a sans face of like width, sized in pixels as
@@ -20,5 +22,17 @@ QFrame* MakeLine(QWidget* parent, const QRect& place, const QColor& colour);
 // filled with it, otherwise it stays transparent.
 void SetColours(QWidget* control, const QColor& text, const QColor& background = QColor());
 
+// A label at left, top that shows its text as it stands, never as markup:
+// the texts come from language files and players.
+QLabel* MakePlainLabel(QWidget* parent, int left, int top);
+
+// Sets a label's text and sizes the label to fit it.
+void SetFittedText(QLabel* label, const QString& text);
+
 // The title bar of a dialog's page: centred white text on grey.
 QLabel* MakeTitleLabel(QWidget* parent, const QRect& place);
+
+// A dialog's push button at place. The default button takes Enter; any other
+// never takes it for itself, even while it has the focus.
+QPushButton* MakeButton(QWidget* parent, const QRect& place, bool isDefault,
+                        const QString& caption = QString());

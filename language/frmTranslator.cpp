@@ -17,21 +17,13 @@
 namespace {
 
 QLabel* MakeLabel(QWidget* parent, int left, int top, bool bold, bool underline) {
-    auto* label = new QLabel(parent);
-    // The entries come from a language file anyone may have written.
-    label->setTextFormat(Qt::PlainText);
+    QLabel* label = MakePlainLabel(parent, left, top);
     QFont f = label->font();
     f.setBold(bold);
     f.setUnderline(underline);
     label->setFont(f);
     label->setAttribute(Qt::WA_TranslucentBackground);
-    label->move(left, top);
     return label;
-}
-
-void SetLabelText(QLabel* label, const QString& text) {
-    label->setText(text);
-    label->adjustSize();
 }
 
 } // namespace
@@ -57,9 +49,7 @@ frmTranslator::frmTranslator(QWidget* parent)
     linSeparatorGray = MakeLine(this, QRect(0, 140, 313, 1), QColor(0x80, 0x80, 0x80));
     linSeparatorWhite = MakeLine(this, QRect(0, 141, 313, 1), Qt::white);
 
-    cmdOK = new QPushButton(this);
-    cmdOK->setGeometry(232, 152, 73, 25);
-    cmdOK->setDefault(true);
+    cmdOK = MakeButton(this, QRect(232, 152, 73, 25), true);
     // Enter reaches the default button; Esc rejects the dialog, which closes it too.
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -77,9 +67,9 @@ void frmTranslator::SetCaptions() {
     const QString title = Txt("ABOUT", "Translator");
     setWindowTitle(title);
     lblWindowTitle->setText(title);
-    SetLabelText(lblNfoName, Txt("ABOUT", "Name"));
-    SetLabelText(lblNfoLanguage, Txt("OPTIONS", "Language"));
-    SetLabelText(lblNfoLastUpdate, Txt("ABOUT", "Last Update"));
+    SetFittedText(lblNfoName, Txt("ABOUT", "Name"));
+    SetFittedText(lblNfoLanguage, Txt("OPTIONS", "Language"));
+    SetFittedText(lblNfoLastUpdate, Txt("ABOUT", "Last Update"));
     cmdOK->setText(Txt("BUTTONS", "OK"));
 }
 
@@ -109,7 +99,7 @@ void frmTranslator::ShowHeader(const QString& languageName) {
         version = file.ReadString(header, QStringLiteral("Version"), version);
         lastUpdate = file.ReadString(header, QStringLiteral("Last Update"), QString());
     }
-    SetLabelText(lblName, author);
-    SetLabelText(lblLanguage, language + " (v" + version + ")");
-    SetLabelText(lblLastUpdate, lastUpdate);
+    SetFittedText(lblName, author);
+    SetFittedText(lblLanguage, language + " (v" + version + ")");
+    SetFittedText(lblLastUpdate, lastUpdate);
 }

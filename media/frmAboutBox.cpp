@@ -59,18 +59,6 @@ QWidget* FilledBox(QWidget* parent, const QColor& colour, const QRect& place) {
     return box;
 }
 
-QLabel* AutoLabel(QWidget* parent, int left, int top) {
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->move(left, top);
-    return label;
-}
-
-void SetAutoText(QLabel* label, const QString& text) {
-    label->setText(text);
-    label->adjustSize();
-}
-
 // The credits: the program's own team, all names invented.
 struct CastEntry {
     const char* role;
@@ -124,9 +112,9 @@ frmAboutBox::frmAboutBox(QWidget* parent)
     imgAppIcon = new QLabel(this);
     imgAppIcon->setGeometry(28, 28, 32, 32);
 
-    lblAppTitle = AutoLabel(this, 84, 12);
-    lblSystem32 = AutoLabel(this, 84, 24);
-    lblCopyright = AutoLabel(this, 84, 48);
+    lblAppTitle = MakePlainLabel(this, 84, 12);
+    lblSystem32 = MakePlainLabel(this, 84, 24);
+    lblCopyright = MakePlainLabel(this, 84, 48);
 
     linSeparator = FilledBox(this, QColor(128, 128, 128), QRect(12, 188, 357, 1));
     linHighlight = FilledBox(this, Qt::white, QRect(12, 189, 357, 1));
@@ -134,17 +122,12 @@ frmAboutBox::frmAboutBox(QWidget* parent)
     picContainer = FilledBox(this, Qt::black, QRect(12, 204, 245, 69));
     BuildCredits();
 
-    cmdOK = new QPushButton(this);
-    cmdOK->setGeometry(268, 204, 101, 25);
-    cmdOK->setDefault(true);
-    cmdLicense = new QPushButton(this);
-    cmdLicense->setGeometry(268, 236, 101, 25);
-    // Enter belongs to OK even while License has the focus.
-    cmdLicense->setAutoDefault(false);
+    cmdOK = MakeButton(this, QRect(268, 204, 101, 25), true);
+    cmdLicense = MakeButton(this, QRect(268, 236, 101, 25), false);
     connect(cmdOK, &QPushButton::clicked, this, &frmAboutBox::cmdOK_Click);
     connect(cmdLicense, &QPushButton::clicked, this, &frmAboutBox::cmdLicense_Click);
 
-    lblVersion = AutoLabel(this, 12, 280);
+    lblVersion = MakePlainLabel(this, 12, 280);
 
     tmrCredits = new QTimer(this);
     tmrCredits->setInterval(CreditsInterval);
@@ -160,6 +143,13 @@ void frmAboutBox::BuildCredits() {
         picCredits[i]->hide();
     }
 
+    // A role, the name in bold and a quote, one under the other.
+    const auto addEntry = [this](QWidget* page, int top, const CastEntry& entry) {
+        AddCreditLine(page, top, QString::fromLatin1(entry.role));
+        AddCreditLine(page, top + LineStep, QString::fromLatin1(entry.name), true);
+        AddCreditLine(page, top + 2 * LineStep, QString::fromLatin1(entry.quote));
+    };
+
     QWidget* page = picCredits[0];
     AddCreditLineCentred(page, 16, AppTitle, true);
     AddCreditLineCentred(page, 32, QStringLiteral("a five-card table by the Quintalor Team"));
@@ -169,19 +159,13 @@ void frmAboutBox::BuildCredits() {
     for (size_t i = 0; i < Cast.size(); ++i) {
         const int top = 120 + 48 * static_cast<int>(i);
         imgPortrait[i] = AddPortrait(page, top);
-        AddCreditLine(page, top, QString::fromLatin1(Cast[i].role));
-        AddCreditLine(page, top + LineStep, QString::fromLatin1(Cast[i].name), true);
-        AddCreditLine(page, top + 2 * LineStep, QString::fromLatin1(Cast[i].quote));
+        addEntry(page, top, Cast[i]);
     }
 
     page = picCredits[1];
     AddHeading(page, 0, QStringLiteral("Game Engineering"));
-    for (size_t i = 0; i < Engineering.size(); ++i) {
-        const int top = 24 + 48 * static_cast<int>(i);
-        AddCreditLine(page, top, QString::fromLatin1(Engineering[i].role));
-        AddCreditLine(page, top + LineStep, QString::fromLatin1(Engineering[i].name), true);
-        AddCreditLine(page, top + 2 * LineStep, QString::fromLatin1(Engineering[i].quote));
-    }
+    for (size_t i = 0; i < Engineering.size(); ++i)
+        addEntry(page, 24 + 48 * static_cast<int>(i), Engineering[i]);
 
     page = picCredits[2];
     AddHeading(page, 0, QStringLiteral("Very Special Thanx To"));
@@ -245,11 +229,11 @@ void frmAboutBox::InitForm() {
 void frmAboutBox::SetCaptions() {
     setWindowTitle(AppTitle + QStringLiteral("...") + Txt("MENU", "About"));
     setWindowIcon(LoadIconPicture(101));
-    SetAutoText(lblAppTitle, AppTitle);
-    SetAutoText(lblSystem32, Txt("ABOUT", "System 32"));
-    SetAutoText(lblCopyright, CopyrightLine());
-    SetAutoText(lblVersion, VersionText(QUINTALOR_VERSION_MAJOR, QUINTALOR_VERSION_MINOR,
-                                        QUINTALOR_VERSION_PATCH));
+    SetFittedText(lblAppTitle, AppTitle);
+    SetFittedText(lblSystem32, Txt("ABOUT", "System 32"));
+    SetFittedText(lblCopyright, CopyrightLine());
+    SetFittedText(lblVersion, VersionText(QUINTALOR_VERSION_MAJOR, QUINTALOR_VERSION_MINOR,
+                                          QUINTALOR_VERSION_PATCH));
     cmdOK->setText(Txt("BUTTONS", "OK"));
     cmdLicense->setText(Txt("BUTTONS", "License"));
 }

@@ -24,12 +24,10 @@ frmSplashScreen::frmSplashScreen(QWidget* parent)
     imgSplash->setGeometry(0, 0, Width, Height);
     imgSplash->SetTakesMouse(false);
 
-    lblCopyright = new QLabel(this);
-    lblCopyright->setTextFormat(Qt::PlainText);
+    lblCopyright = MakePlainLabel(this, 96, 220);
     lblCopyright->setFont(WindowFont());
     lblCopyright->setAttribute(Qt::WA_TranslucentBackground);
     lblCopyright->setForegroundRole(QPalette::WindowText);
-    lblCopyright->move(96, 220);
 
     CentreOnScreen();
 }
@@ -41,8 +39,7 @@ void frmSplashScreen::InitForm() {
 }
 
 void frmSplashScreen::SetCaptions() {
-    lblCopyright->setText(CopyrightLine());
-    lblCopyright->adjustSize();
+    SetFittedText(lblCopyright, CopyrightLine());
 }
 
 void frmSplashScreen::CentreOnScreen() {

@@ -53,13 +53,6 @@ QLabel* MakeTitle(QWidget* page) {
     return MakeTitleLabel(page, QRect(4, 4, 229, 13));
 }
 
-QLabel* MakeLabel(QWidget* page, int x, int y) {
-    auto* label = new QLabel(page);
-    label->setTextFormat(Qt::PlainText);
-    label->move(x, y);
-    return label;
-}
-
 clsLinkLabel* MakeLink(QWidget* parent, int x, int y) {
     auto* link = new clsLinkLabel(parent);
     link->move(x, y);
@@ -88,11 +81,6 @@ QCheckBox* MakeCheck(QWidget* page, int y) {
     auto* box = new QCheckBox(page);
     box->setGeometry(4, y, 229, 21);
     return box;
-}
-
-void SetCaption(QLabel* label, const QString& text) {
-    label->setText(text);
-    label->adjustSize();
 }
 
 // Replaces the entries without running the list's click event and leaves it
@@ -197,27 +185,23 @@ frmOptions::frmOptions(QWidget* parent, std::function<void()> reinitTable)
     for (QWidget* page : {fraGameSettings, fraLayout, fraSecurities})
         page->setGeometry(116, 0, 237, 261);
 
-    cmdOK = new QPushButton(this);
-    cmdOK->setGeometry(200, 276, 73, 25);
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(this);
-    cmdCancel->setGeometry(276, 276, 73, 25);
-    cmdCancel->setAutoDefault(false);
+    cmdOK = MakeButton(this, QRect(200, 276, 73, 25), true);
+    cmdCancel = MakeButton(this, QRect(276, 276, 73, 25), false);
 
     // Page Game Settings.
     lblTitleGameSettings = MakeTitle(fraGameSettings);
-    lblStartCredit = MakeLabel(fraGameSettings, 4, 24);
+    lblStartCredit = MakePlainLabel(fraGameSettings, 4, 24);
     cmbStartCredit = MakeList(fraGameSettings, 4, 40, 229);
-    lblMaxBet = MakeLabel(fraGameSettings, 4, 68);
+    lblMaxBet = MakePlainLabel(fraGameSettings, 4, 68);
     cmbMaxBet = MakeList(fraGameSettings, 4, 84, 105);
-    lblMaxRaise = MakeLabel(fraGameSettings, 120, 68);
+    lblMaxRaise = MakePlainLabel(fraGameSettings, 120, 68);
     cmbMaxRaise = MakeList(fraGameSettings, 120, 84, 113);
-    lblRaiseMode = MakeLabel(fraGameSettings, 4, 112);
+    lblRaiseMode = MakePlainLabel(fraGameSettings, 4, 112);
     cmbRaiseMode = MakeList(fraGameSettings, 4, 128, 229);
     MakeSeparator(fraGameSettings, 4, 230, 160);
-    lblMusicMode = MakeLabel(fraGameSettings, 4, 172);
+    lblMusicMode = MakePlainLabel(fraGameSettings, 4, 172);
     cmbMusicMode = MakeList(fraGameSettings, 4, 188, 229);
-    lblSoundFXMode = MakeLabel(fraGameSettings, 4, 220);
+    lblSoundFXMode = MakePlainLabel(fraGameSettings, 4, 220);
     cmbSoundFXMode = MakeList(fraGameSettings, 4, 236, 229);
 
     // Page Layout.
@@ -225,7 +209,7 @@ frmOptions::frmOptions(QWidget* parent, std::function<void()> reinitTable)
     lblLanguage = MakeLink(fraLayout, 4, 24);
     SetColours(lblLanguage, LanguageLinkColour);
     cmbLanguage = MakeList(fraLayout, 4, 40, 229);
-    lblTheme = MakeLabel(fraLayout, 4, 68);
+    lblTheme = MakePlainLabel(fraLayout, 4, 68);
     cmbTheme = MakeList(fraLayout, 4, 84, 229);
     picTheme = new clsPicture(fraLayout);
     picTheme->setGeometry(20, 112, 197, 145);
@@ -234,9 +218,9 @@ frmOptions::frmOptions(QWidget* parent, std::function<void()> reinitTable)
 
     // Page Securities.
     lblTitleSecurities = MakeTitle(fraSecurities);
-    lblPassword = MakeLabel(fraSecurities, 4, 24);
+    lblPassword = MakePlainLabel(fraSecurities, 4, 24);
     txtPassword = MakePasswordBox(fraSecurities, 40);
-    lblConfirm = MakeLabel(fraSecurities, 4, 68);
+    lblConfirm = MakePlainLabel(fraSecurities, 4, 68);
     txtConfirm = MakePasswordBox(fraSecurities, 84);
     MakeSeparator(fraSecurities, 4, 232, 116);
     chkApplyPassword = MakeCheck(fraSecurities, 124);
@@ -285,27 +269,27 @@ void frmOptions::ShowPage(int page) {
 
 void frmOptions::SetCaptions() {
     setWindowTitle(Txt("MENU", "Options"));
-    SetCaption(lblGameSettings, Txt("OPTIONS", "Game Settings"));
-    SetCaption(lblLayout, Txt("OPTIONS", "Layout"));
-    SetCaption(lblSecurities, Txt("OPTIONS", "Securities"));
+    SetFittedText(lblGameSettings, Txt("OPTIONS", "Game Settings"));
+    SetFittedText(lblLayout, Txt("OPTIONS", "Layout"));
+    SetFittedText(lblSecurities, Txt("OPTIONS", "Securities"));
     cmdOK->setText(Txt("BUTTONS", "OK"));
     cmdCancel->setText(Txt("BUTTONS", "Cancel"));
 
     lblTitleGameSettings->setText(Txt("OPTIONS", "Game Settings"));
-    SetCaption(lblStartCredit, Txt("OPTIONS", "Start Credit"));
-    SetCaption(lblMaxBet, Txt("OPTIONS", "Max Bet"));
-    SetCaption(lblMaxRaise, Txt("OPTIONS", "Max Raise"));
-    SetCaption(lblRaiseMode, Txt("OPTIONS", "Raise Mode"));
-    SetCaption(lblMusicMode, Txt("OPTIONS", "Music Mode"));
-    SetCaption(lblSoundFXMode, Txt("OPTIONS", "Sound FX Mode"));
+    SetFittedText(lblStartCredit, Txt("OPTIONS", "Start Credit"));
+    SetFittedText(lblMaxBet, Txt("OPTIONS", "Max Bet"));
+    SetFittedText(lblMaxRaise, Txt("OPTIONS", "Max Raise"));
+    SetFittedText(lblRaiseMode, Txt("OPTIONS", "Raise Mode"));
+    SetFittedText(lblMusicMode, Txt("OPTIONS", "Music Mode"));
+    SetFittedText(lblSoundFXMode, Txt("OPTIONS", "Sound FX Mode"));
 
     lblTitleLayout->setText(Txt("OPTIONS", "Layout"));
-    SetCaption(lblLanguage, Txt("OPTIONS", "Language"));
-    SetCaption(lblTheme, Txt("OPTIONS", "Theme"));
+    SetFittedText(lblLanguage, Txt("OPTIONS", "Language"));
+    SetFittedText(lblTheme, Txt("OPTIONS", "Theme"));
 
     lblTitleSecurities->setText(Txt("OPTIONS", "Securities"));
-    SetCaption(lblPassword, Txt("OPTIONS", "Password"));
-    SetCaption(lblConfirm, Txt("OPTIONS", "Confirm"));
+    SetFittedText(lblPassword, Txt("OPTIONS", "Password"));
+    SetFittedText(lblConfirm, Txt("OPTIONS", "Confirm"));
     chkApplyPassword->setText(Txt("OPTIONS", "Apply Password"));
     chkStartEnd->setText(Txt("OPTIONS", "Start End"));
     chkNewGame->setText(Txt("OPTIONS", "New Game"));

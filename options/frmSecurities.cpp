@@ -15,8 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {} // namespace
-
 frmSecurities::frmSecurities(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -25,9 +23,7 @@ frmSecurities::frmSecurities(QWidget* parent) : QDialog(parent) {
 
     lblTitleSecurities = MakeTitleLabel(this, QRect(8, 4, 265, 13));
 
-    lblPassword = new QLabel(this);
-    lblPassword->setTextFormat(Qt::PlainText);
-    lblPassword->move(8, 24);
+    lblPassword = MakePlainLabel(this, 8, 24);
 
     txtPassword = new QLineEdit(this);
     txtPassword->setGeometry(8, 40, 265, 21);
@@ -37,15 +33,9 @@ frmSecurities::frmSecurities(QWidget* parent) : QDialog(parent) {
     linSeparatorGray = MakeLine(this, QRect(8, 72, 265, 1), QColor(128, 128, 128));
     linSeparatorWhite = MakeLine(this, QRect(8, 73, 265, 1), Qt::white);
 
-    cmdHelp = new QPushButton(QStringLiteral("?"), this);
-    cmdHelp->setGeometry(8, 84, 25, 25);
-    cmdHelp->setAutoDefault(false);
-    cmdOK = new QPushButton(this);
-    cmdOK->setGeometry(124, 84, 73, 25);
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(this);
-    cmdCancel->setGeometry(200, 84, 73, 25);
-    cmdCancel->setAutoDefault(false);
+    cmdHelp = MakeButton(this, QRect(8, 84, 25, 25), false, QStringLiteral("?"));
+    cmdOK = MakeButton(this, QRect(124, 84, 73, 25), true);
+    cmdCancel = MakeButton(this, QRect(200, 84, 73, 25), false);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmSecurities::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmSecurities::cmdCancel_Click);
@@ -60,8 +50,7 @@ void frmSecurities::InitForm() {
 void frmSecurities::SetCaptions() {
     setWindowTitle(Txt("OPTIONS", "Securities"));
     lblTitleSecurities->setText(Txt("OPTIONS", "Password"));
-    lblPassword->setText(Txt("DIALOGS", "Password Needed"));
-    lblPassword->adjustSize();
+    SetFittedText(lblPassword, Txt("DIALOGS", "Password Needed"));
     cmdOK->setText(Txt("BUTTONS", "OK"));
     cmdCancel->setText(Txt("BUTTONS", "Cancel"));
 }

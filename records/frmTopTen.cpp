@@ -74,11 +74,9 @@ frmTopTen::frmTopTen(QWidget* parent)
     linGrey = Line(this, LinesTop, QColor(128, 128, 128));
     linWhite = Line(this, LinesTop + 1, Qt::white);
 
-    cmdOK = new QPushButton(this);
+    cmdOK = MakeButton(
+        this, QRect((FormWidth - ButtonWidth) / 2, ButtonTop, ButtonWidth, ButtonHeight), true);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry((FormWidth - ButtonWidth) / 2, ButtonTop, ButtonWidth, ButtonHeight);
-    cmdOK->setDefault(true);
-    cmdOK->setAutoDefault(true);
     // Escape rejects a QDialog by itself, which makes cmdOK the cancel button too.
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 }

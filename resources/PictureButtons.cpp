@@ -51,12 +51,7 @@ void PaintButton(QPainter& p, int number) {
         g.setColorAt(0.45, s.face.lighter(108));
         g.setColorAt(0.55, s.face);
         g.setColorAt(1, s.face.darker(135));
-        p.setPen(QPen(s.face.darker(190), 1));
-        p.setBrush(g);
-        p.drawRoundedRect(r, 5, 5);
-        p.setPen(QPen(QColor(255, 255, 255, 150), 1));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 4, 4);
+        DrawPlate(p, r, g, s.face.darker(190), 150);
     } else {
         p.setPen(QPen(QColor(112, 112, 112), 1));
         p.setBrush(QColor(160, 160, 160));

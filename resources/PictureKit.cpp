@@ -142,6 +142,16 @@ QPainterPath StarPath(QPointF centre, qreal outer, qreal inner, int points) {
     return s;
 }
 
+void DrawPlate(QPainter& p, const QRectF& r, const QBrush& fill, const QColor& border,
+               int shineAlpha) {
+    p.setPen(QPen(border, 1));
+    p.setBrush(fill);
+    p.drawRoundedRect(r, 5, 5);
+    p.setPen(QPen(QColor(255, 255, 255, shineAlpha), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 4, 4);
+}
+
 void DrawChip(QPainter& p, QPointF c, qreal r, const QColor& colour) {
     p.save();
     p.setPen(QPen(colour.darker(160), r * 0.06));

@@ -26,6 +26,10 @@ void DrawOutlinedText(QPainter& p, const QRectF& box, int flags, const QString& 
                       qreal outlineWidth);
 // A five-pointed star around centre.
 QPainterPath StarPath(QPointF centre, qreal outer, qreal inner, int points = 5);
+// A raised plate of 5 px corners: fill inside a border, and a white shine of
+// shineAlpha just inside the border.
+void DrawPlate(QPainter& p, const QRectF& r, const QBrush& fill, const QColor& border,
+               int shineAlpha);
 // A casino chip seen from above.
 void DrawChip(QPainter& p, QPointF centre, qreal radius, const QColor& colour);
 

@@ -418,6 +418,14 @@ void PaintBar(QPainter& p, int base) {
     p.drawRoundedRect(QRectF(0.5, 0.5, 207, 15), 4, 4);
 }
 
+// Diagonals both ways across r, step apart, in the painter's pen.
+void Lattice(QPainter& p, const QRectF& r, qreal step) {
+    for (qreal d = -r.height(); d < r.width(); d += step) {
+        p.drawLine(QPointF(r.left() + d, r.top()), QPointF(r.left() + d + r.height(), r.bottom()));
+        p.drawLine(QPointF(r.left() + d + r.height(), r.top()), QPointF(r.left() + d, r.bottom()));
+    }
+}
+
 void BackPattern(QPainter& p, int base, const QRectF& r) {
     const ThemeStyle s = StyleOf(base);
     QLinearGradient g(r.topLeft(), r.bottomRight());
@@ -428,12 +436,7 @@ void BackPattern(QPainter& p, int base, const QRectF& r) {
     case ThemeLook::FramedFelt:
         // Fine cross-hatching and a rosette.
         p.setPen(QPen(QColor(255, 220, 200, 70), 0.8));
-        for (qreal d = -r.height(); d < r.width(); d += 6) {
-            p.drawLine(QPointF(r.left() + d, r.top()),
-                       QPointF(r.left() + d + r.height(), r.bottom()));
-            p.drawLine(QPointF(r.left() + d + r.height(), r.top()),
-                       QPointF(r.left() + d, r.bottom()));
-        }
+        Lattice(p, r, 6);
         for (int i = 0; i < 16; ++i) {
             p.save();
             p.translate(r.center());
@@ -481,12 +484,7 @@ void BackPattern(QPainter& p, int base, const QRectF& r) {
     case ThemeLook::Felt:
         // Diamond lattice in gold with an oval medallion.
         p.setPen(QPen(QColor(230, 200, 100, 150), 1));
-        for (qreal d = -r.height(); d < r.width(); d += 12) {
-            p.drawLine(QPointF(r.left() + d, r.top()),
-                       QPointF(r.left() + d + r.height(), r.bottom()));
-            p.drawLine(QPointF(r.left() + d + r.height(), r.top()),
-                       QPointF(r.left() + d, r.bottom()));
-        }
+        Lattice(p, r, 12);
         p.setPen(QPen(QColor(230, 200, 100), 2));
         p.setBrush(QColor(10, 60, 34));
         p.drawEllipse(r.center(), 26, 36);
@@ -525,12 +523,7 @@ void PaintHold(QPainter& p, int base, bool lit) {
         g.setColorAt(0, s.holdLit.lighter(150));
         g.setColorAt(0.5, s.holdLit);
         g.setColorAt(1, s.holdLit.darker(125));
-        p.setPen(QPen(s.holdLit.darker(170), 1));
-        p.setBrush(g);
-        p.drawRoundedRect(r, 5, 5);
-        p.setPen(QPen(QColor(255, 255, 255, 170), 1));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 4, 4);
+        DrawPlate(p, r, g, s.holdLit.darker(170), 170);
         DrawOutlinedText(p, r, Qt::AlignCenter, QStringLiteral("HOLD"), SansFont(14, true),
                          QColor(30, 20, 0), QColor(255, 255, 255, 150), 1);
     } else {

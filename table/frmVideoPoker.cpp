@@ -20,10 +20,8 @@ constexpr int TableWidth = 663, TableHeight = 478;
 constexpr int SmallText = 11, CounterText = 13;
 
 QLabel* MakeLabel(QWidget* parent, int x, int y, const QFont& font, const QColor& colour) {
-    auto* l = new QLabel(parent);
-    l->setTextFormat(Qt::PlainText);
+    QLabel* l = MakePlainLabel(parent, x, y);
     l->setFont(font);
-    l->move(x, y);
     SetColours(l, colour);
     l->setAttribute(Qt::WA_TranslucentBackground);
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -68,9 +66,9 @@ void frmVideoPoker::CreateControls() {
     lblInfoBet = MakeLabel(this, 520, 32, counter, white);
     lblBet = MakeLabel(this, 520, 32, counter, white);
     // Fixed captions, not taken from the language file.
-    SetCounter(lblInfoCredit, QStringLiteral("CREDIT :"));
-    SetCounter(lblInfoHand, QStringLiteral("HAND :"));
-    SetCounter(lblInfoBet, QStringLiteral("BET :"));
+    SetFittedText(lblInfoCredit, QStringLiteral("CREDIT :"));
+    SetFittedText(lblInfoHand, QStringLiteral("HAND :"));
+    SetFittedText(lblInfoBet, QStringLiteral("BET :"));
 
     // The bar goes first so the pay-table labels stack above it.
     imgShowHand = MakePicture(this, 20, 68, 208, 16, false);
@@ -209,11 +207,6 @@ void frmVideoPoker::Flash(QLabel* first, QLabel* second) {
         }
         lblInfo->show();
     }
-}
-
-void frmVideoPoker::SetCounter(QLabel* label, const QString& text) {
-    label->setText(text);
-    label->adjustSize();
 }
 
 void frmVideoPoker::PlaceRightAligned(QLabel* label, int rightEdge) {

@@ -131,7 +131,6 @@ class frmVideoPoker : public QWidget {
     void CreateControls();
     void SetInfo(const QString& text);
     void SetForeColour(QLabel* label, const QColor& colour);
-    void SetCounter(QLabel* label, const QString& text);
     void PlaceRightAligned(QLabel* label, int rightEdge);
     void ResetPayTableColours();
     void Flash(QLabel* first, QLabel* second);

@@ -3,6 +3,7 @@
 
 #include "controls/clsLinkLabel.h"
 #include "controls/clsPicture.h"
+#include "controls/mdlControls.h"
 #include "language/mdlLanguage.h"
 #include "media/mdlSound.h"
 #include "platform/Platform.h"
@@ -74,8 +75,8 @@ void frmVideoPoker::UpdateCreditLabels() {
         lblHandCredit[r]->setText(Currency::FromUnits(Payout[PayRows[r].category]).Format());
         PlaceRightAligned(lblHandCredit[r], 224);
     }
-    SetCounter(lblCredit, Credit.Format());
-    SetCounter(lblHand, HandWin.Format());
+    SetFittedText(lblCredit, Credit.Format());
+    SetFittedText(lblHand, HandWin.Format());
     lblBet->setText(Currency::FromUnits(Bet).Format());
     PlaceRightAligned(lblBet, 577);
 }
