@@ -12,13 +12,6 @@
 
 namespace {
 
-// The hex text of the plain key names "Credit", "Date", "Time", "Author", "Signature".
-const QString CreditKey = QStringLiteral("437265646974");
-const QString DateKey = QStringLiteral("44617465");
-const QString TimeKey = QStringLiteral("54696D65");
-const QString AuthorKey = QStringLiteral("417574686F72");
-const QString SignatureKey = QStringLiteral("5369676E6174757265");
-
 // The locale's long time format (with seconds) without its time zone.
 QString TimeText(const QLocale& locale, QTime time) {
     static const QRegularExpression zone(QStringLiteral("\\s*\\bt+\\b"));

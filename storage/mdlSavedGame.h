@@ -7,6 +7,12 @@
 #include <QStringList>
 
 inline const QString SavedGameSection = QStringLiteral("QUINTALOR");
+// The hex text of the plain key names "Credit", "Date", "Time", "Author", "Signature".
+inline const QString CreditKey = QStringLiteral("437265646974");
+inline const QString DateKey = QStringLiteral("44617465");
+inline const QString TimeKey = QStringLiteral("54696D65");
+inline const QString AuthorKey = QStringLiteral("417574686F72");
+inline const QString SignatureKey = QStringLiteral("5369676E6174757265");
 
 // The 16-bit sum of the ANSI codes of the four stored values, in upper-case
 // hex without leading zeros. Throws Overflow16 when the sum passes 32767.

@@ -15,12 +15,6 @@
 
 namespace {
 
-const QString CreditKey = QStringLiteral("437265646974");
-const QString DateKey = QStringLiteral("44617465");
-const QString TimeKey = QStringLiteral("54696D65");
-const QString AuthorKey = QStringLiteral("417574686F72");
-const QString SignatureKey = QStringLiteral("5369676E6174757265");
-
 // A saved game with the four stored values given and, unless one is given,
 // the signature that matches them.
 QByteArray GameText(const QString& credit, const QString& date = TextToHex("21.12.26"),
@@ -40,6 +34,17 @@ class TestSavedGame : public QObject {
 
     QTemporaryDir dir;
     QString path() const { return dir.filePath(QStringLiteral("game.qtg")); }
+    // Saves raw under the language's locale; returns the credit text the file holds.
+    QString SaveUnder(int language, qint64 raw) {
+        QLocale::setDefault(QLocale(QLocale::Language(language)));
+        platform::ScopedScriptedPlatform scripted;
+        WriteGameFile(path(), Currency::FromRaw(raw));
+        return HexToText(ReadIniString(SavedGameSection, CreditKey, QString(), path()));
+    }
+    static QByteArray LanguageName(QLocale::Language language) {
+        return QLocale(language).name().toLatin1();
+    }
+    static constexpr QLocale::Language Languages[] = {QLocale::C, QLocale::German, QLocale::French};
 
   private slots:
     void init() { QFile::remove(path()); }
@@ -87,9 +92,10 @@ class TestSavedGame : public QObject {
         const QList<QByteArray> lines = ReadBytes(path()).split('\n');
         QCOMPARE(lines.size(), 7); // section, five keys, the end
         QCOMPARE(lines[0], QByteArray("[QUINTALOR]\r"));
-        const QStringList keys{CreditKey, DateKey, TimeKey, AuthorKey, SignatureKey};
+        // Saved games already on disk use these keys: pinned here, not taken from the code.
+        const QStringList keys{"Credit", "Date", "Time", "Author", "Signature"};
         for (int i = 0; i < 5; ++i)
-            QVERIFY2(lines[i + 1].startsWith((keys[i] + '=').toLatin1()), lines[i + 1]);
+            QVERIFY2(lines[i + 1].startsWith((TextToHex(keys[i]) + '=').toLatin1()), lines[i + 1]);
 
         auto value = [&](const QString& key) {
             return ReadIniString(SavedGameSection, key, QString(), path());
@@ -117,35 +123,41 @@ class TestSavedGame : public QObject {
         QTest::addColumn<qint64>("raw");
         QTest::addColumn<QString>("stored"); // the decoded credit value
         QTest::addColumn<int>("language");
-        QTest::addColumn<bool>("playable"); // else read back as no game
-        for (const auto language : {QLocale::C, QLocale::German, QLocale::French}) {
-            const QByteArray name = QLocale(QLocale::Language(language)).name().toLatin1();
-            QTest::newRow(name + " zero")
-                << qint64(0) << QStringLiteral("0") << int(language) << false;
+        for (const auto language : Languages) {
+            const QByteArray name = LanguageName(language);
             QTest::newRow(name + " 12.5")
-                << qint64(125000) << QStringLiteral("12.5") << int(language) << true;
+                << qint64(125000) << QStringLiteral("12.5") << int(language);
             QTest::newRow(name + " a million and a bit")
-                << qint64(12345678901) << QStringLiteral("1234567.8901") << int(language) << true;
+                << qint64(12345678901) << QStringLiteral("1234567.8901") << int(language);
         }
-        QTest::newRow("largest") << qint64(INT64_MAX) << QStringLiteral("922337203685477.5807")
-                                 << int(QLocale::German) << false;
     }
     void RoundTrip() {
         QFETCH(qint64, raw);
         QFETCH(QString, stored);
         QFETCH(int, language);
-        QFETCH(bool, playable);
-        QLocale::setDefault(QLocale(QLocale::Language(language)));
-        platform::ScopedScriptedPlatform scripted;
-        WriteGameFile(path(), Currency::FromRaw(raw));
-        QCOMPARE(HexToText(ReadIniString(SavedGameSection, CreditKey, QString(), path())), stored);
+        QCOMPARE(SaveUnder(language, raw), stored);
         const SavedGameCheck check = ReadGameFile(path());
-        if (!playable) {
-            QCOMPARE(check.status, SavedGameCheck::Corrupted);
-            return;
-        }
         QCOMPARE(check.status, SavedGameCheck::Valid);
         QCOMPARE(check.credit.Raw(), raw);
+    }
+
+    // A credit the table cannot play on is written as it is but reads back as no game.
+    void RoundTrip_unplayableReadsAsNoGame_data() {
+        QTest::addColumn<qint64>("raw");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("language");
+        for (const auto language : Languages)
+            QTest::newRow(LanguageName(language) + " zero")
+                << qint64(0) << QStringLiteral("0") << int(language);
+        QTest::newRow("largest") << qint64(INT64_MAX) << QStringLiteral("922337203685477.5807")
+                                 << int(QLocale::German);
+    }
+    void RoundTrip_unplayableReadsAsNoGame() {
+        QFETCH(qint64, raw);
+        QFETCH(QString, stored);
+        QFETCH(int, language);
+        QCOMPARE(SaveUnder(language, raw), stored);
+        QCOMPARE(ReadGameFile(path()).status, SavedGameCheck::Corrupted);
     }
 
     void ReadGameFile_accepts_data() {
