@@ -86,6 +86,31 @@ QStringList Entries(const QComboBox* list) {
     return out;
 }
 
+// Stores storedPassword ("#x": the hashed form of x) with the lock on everything.
+void StoreLockOnEverything(OptionsFixture& f, const QString& storedPassword) {
+    const QString stored =
+        storedPassword.startsWith('#') ? HashPassword(storedPassword.mid(1)) : storedPassword;
+    f.Store({{"Securities/Password", stored},
+             {"Securities/Apply Password", "1"},
+             {"Securities/Start End", "1"},
+             {"Securities/New Game", "1"},
+             {"Securities/Save Game", "1"},
+             {"Securities/Other", "1"}});
+}
+
+// In a dialog that opened with the lock ticked and its entries empty, sets
+// the tick, types the entries and presses OK.
+void EnterLock(Dialog& d, OptionsFixture& f, bool tick, const QString& typed,
+               const QString& confirm) {
+    frmOptions& o = *d.form;
+    QVERIFY(o.chkApplyPassword->isChecked() && o.chkOther->isChecked());
+    QVERIFY(o.txtPassword->text().isEmpty());
+    o.chkApplyPassword->setChecked(tick);
+    o.txtPassword->setText(typed);
+    o.txtConfirm->setText(confirm);
+    d.PressOK(MsgAnswer::OK, f.p);
+}
+
 } // namespace
 
 class TestOptions : public QObject {
@@ -98,8 +123,12 @@ class TestOptions : public QObject {
     void musicModeWarnsAndFallsBackToNone();
     void themePreviewFollowsTheList();
     void pageLinksShowOnePage();
-    void lockEntries_data();
-    void lockEntries();
+    void lockEntriesRefused_data();
+    void lockEntriesRefused();
+    void lockEntriesClearTheLock_data();
+    void lockEntriesClearTheLock();
+    void lockEntriesSaved_data();
+    void lockEntriesSaved();
     void cancelInTheRestartQuestionSavesNothing();
     void cancelAndEscapeCloseWithoutSaving();
     void okWritesAllFourteenKeysThenReloadsAndReinitialises();
@@ -286,86 +315,103 @@ void TestOptions::pageLinksShowOnePage() {
     QCOMPARE(o.txtConfirm->echoMode(), QLineEdit::Password);
 }
 
-void TestOptions::lockEntries_data() {
+void TestOptions::lockEntriesRefused_data() {
     QTest::addColumn<QString>("storedPassword"); // "#x": the hashed form of x
-    QTest::addColumn<bool>("tick");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("confirm");
-    QTest::addColumn<bool>("saved");
-    QTest::addColumn<QString>("opensWith"); // after saving; "-": no password at all
-
-    QTest::newRow("lock cleared empties everything") << "#old" << false << "abc"
-                                                     << "abc" << true << "-";
-    QTest::newRow("new password") << "" << true << "New Pass"
-                                  << "New Pass" << true << "New Pass";
-    QTest::newRow("new password replaces the old") << "#old" << true << "New Pass"
-                                                   << "New Pass" << true << "New Pass";
-    QTest::newRow("both empty keep the stored one") << "#old" << true << ""
-                                                    << "" << true << "old";
-    QTest::newRow("both empty keep a plain stored one") << "old" << true << ""
-                                                        << "" << true << "old";
-    QTest::newRow("both empty, nothing stored") << "" << true << ""
-                                                << "" << false << "";
-    QTest::newRow("letter case differs") << "#old" << true << "Secret"
-                                         << "secret" << false << "";
-    QTest::newRow("confirm left empty") << "" << true << "abc"
-                                        << "" << false << "";
-    QTest::newRow("only confirm typed") << "#old" << true << ""
-                                        << "abc" << false << "";
+    const auto row = [](const char* name, const char* stored, const char* typed,
+                        const char* confirm) {
+        QTest::newRow(name) << QString(stored) << QString(typed) << QString(confirm);
+    };
+    row("both empty, nothing stored", "", "", "");
+    row("letter case differs", "#old", "Secret", "secret");
+    row("confirm left empty", "", "abc", "");
+    row("only confirm typed", "#old", "", "abc");
 }
 
-void TestOptions::lockEntries() {
+void TestOptions::lockEntriesRefused() {
     QFETCH(QString, storedPassword);
-    QFETCH(bool, tick);
     QFETCH(QString, typed);
     QFETCH(QString, confirm);
-    QFETCH(bool, saved);
-    QFETCH(QString, opensWith);
-
     OptionsFixture f;
-    const QString stored =
-        storedPassword.startsWith('#') ? HashPassword(storedPassword.mid(1)) : storedPassword;
-    f.Store({{"Securities/Password", stored},
-             {"Securities/Apply Password", "1"},
-             {"Securities/Start End", "1"},
-             {"Securities/New Game", "1"},
-             {"Securities/Save Game", "1"},
-             {"Securities/Other", "1"}});
+    StoreLockOnEverything(f, storedPassword);
     const auto before = f.p.settings;
     Dialog d;
-    frmOptions& o = *d.form;
-    QVERIFY(o.chkApplyPassword->isChecked() && o.chkOther->isChecked());
-    QVERIFY(o.txtPassword->text().isEmpty());
-    o.chkApplyPassword->setChecked(tick);
-    o.txtPassword->setText(typed);
-    o.txtConfirm->setText(confirm);
+    EnterLock(d, f, true, typed, confirm);
 
-    d.PressOK(MsgAnswer::OK, f.p);
-    if (!saved) {
-        QCOMPARE(f.p.boxes.size(), size_t(1));
-        QCOMPARE(f.p.boxes[0].text, QStringLiteral("Can't save! Confirm Password, please..."));
-        QCOMPARE(f.p.boxes[0].title, AppTitle);
-        QCOMPARE(f.p.boxes[0].icon, MsgIcon::Warning);
-        QCOMPARE(o.CurrentPage(), 2);
-        QCOMPARE(f.p.settings, before);
-        QCOMPARE(d.reinits, 0);
-        QCOMPARE(o.result(), int(QDialog::Rejected));
-        QCOMPARE(o.txtPassword->text(), typed); // still open with its entries
-        return;
-    }
+    frmOptions& o = *d.form;
+    QCOMPARE(f.p.boxes.size(), size_t(1));
+    QCOMPARE(f.p.boxes[0].text, QStringLiteral("Can't save! Confirm Password, please..."));
+    QCOMPARE(f.p.boxes[0].title, AppTitle);
+    QCOMPARE(f.p.boxes[0].icon, MsgIcon::Warning);
+    QCOMPARE(o.CurrentPage(), 2);
+    QCOMPARE(f.p.settings, before);
+    QCOMPARE(d.reinits, 0);
+    QCOMPARE(o.result(), int(QDialog::Rejected));
+    QCOMPARE(o.txtPassword->text(), typed); // still open with its entries
+}
+
+void TestOptions::lockEntriesClearTheLock_data() {
+    QTest::addColumn<QString>("storedPassword");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("confirm");
+    QTest::newRow("lock cleared empties everything")
+        << QStringLiteral("#old") << QStringLiteral("abc") << QStringLiteral("abc");
+}
+
+void TestOptions::lockEntriesClearTheLock() {
+    QFETCH(QString, storedPassword);
+    QFETCH(QString, typed);
+    QFETCH(QString, confirm);
+    OptionsFixture f;
+    StoreLockOnEverything(f, storedPassword);
+    Dialog d;
+    EnterLock(d, f, false, typed, confirm);
+
+    frmOptions& o = *d.form;
     QCOMPARE(o.result(), int(QDialog::Accepted));
     QVERIFY(o.txtPassword->text().isEmpty() && o.txtConfirm->text().isEmpty());
     const QString now = f.Stored("Securities/Password");
-    if (!typed.isEmpty()) QVERIFY(now != typed);
-    if (opensWith == "-") {
-        QVERIFY(now.isEmpty());
-        for (const char* k : {"Apply Password", "Start End", "New Game", "Save Game", "Other"})
-            QCOMPARE(f.Stored(QStringLiteral("Securities/") + k), QStringLiteral("0"));
-        QVERIFY(!ApplyPassword && !LockOther);
-        QVERIFY(!o.chkStartEnd->isChecked() && !o.chkNewGame->isChecked() &&
-                !o.chkSaveGame->isChecked() && !o.chkOther->isChecked());
-        return;
-    }
+    QVERIFY(now != typed);
+    QVERIFY(now.isEmpty());
+    for (const char* k : {"Apply Password", "Start End", "New Game", "Save Game", "Other"})
+        QCOMPARE(f.Stored(QStringLiteral("Securities/") + k), QStringLiteral("0"));
+    QVERIFY(!ApplyPassword && !LockOther);
+    QVERIFY(!o.chkStartEnd->isChecked() && !o.chkNewGame->isChecked() &&
+            !o.chkSaveGame->isChecked() && !o.chkOther->isChecked());
+}
+
+void TestOptions::lockEntriesSaved_data() {
+    QTest::addColumn<QString>("storedPassword");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("confirm");
+    QTest::addColumn<QString>("opensWith"); // after saving
+    const auto row = [](const char* name, const char* stored, const char* typed,
+                        const char* confirm, const char* opensWith) {
+        QTest::newRow(name) << QString(stored) << QString(typed) << QString(confirm)
+                            << QString(opensWith);
+    };
+    row("new password", "", "New Pass", "New Pass", "New Pass");
+    row("new password replaces the old", "#old", "New Pass", "New Pass", "New Pass");
+    row("both empty keep the stored one", "#old", "", "", "old");
+    row("both empty keep a plain stored one", "old", "", "", "old");
+}
+
+void TestOptions::lockEntriesSaved() {
+    QFETCH(QString, storedPassword);
+    QFETCH(QString, typed);
+    QFETCH(QString, confirm);
+    QFETCH(QString, opensWith);
+    OptionsFixture f;
+    StoreLockOnEverything(f, storedPassword);
+    Dialog d;
+    EnterLock(d, f, true, typed, confirm);
+
+    frmOptions& o = *d.form;
+    QCOMPARE(o.result(), int(QDialog::Accepted));
+    QVERIFY(o.txtPassword->text().isEmpty() && o.txtConfirm->text().isEmpty());
+    const QString now = f.Stored("Securities/Password");
+    QVERIFY(now != typed);
     QCOMPARE(f.Stored("Securities/Apply Password"), QStringLiteral("1"));
     QCOMPARE(Password, now);
     // The lock opens with the expected password, and with nothing else.
