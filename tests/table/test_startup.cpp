@@ -49,6 +49,33 @@ QByteArray LockOf(qint64 pid, const QString& host) {
            host.toUtf8() + "\n";
 }
 
+// A start-up whose table is closed at its atWait-th wait with the table shown
+// (0: the events after show, 1: the second pause, 2: the events after the
+// splash went), by how ("esc", "box" or "close"), the question answered with answer.
+struct CloseDuringStartUp {
+    CloseDuringStartUp(int atWait, const QString& how, MsgAnswer answer, const QString& lockPath) {
+        os->messageAnswers.push_back(answer);
+        os->onDoEvents = [this, atWait, how] {
+            frmVideoPoker* shown = FindTopLevel<frmVideoPoker>();
+            if (!shown || !shown->isVisible() || closedAt >= 0) return;
+            if (waitsWithTable++ != atWait) return;
+            closedAt = os->log.size();
+            if (how == QLatin1String("esc"))
+                QTest::keyClick(shown, Qt::Key_Escape);
+            else if (how == QLatin1String("box"))
+                QTest::mouseClick(shown->lblCloseWindows, Qt::LeftButton);
+            else
+                shown->close();
+        };
+        table = StartUp(instance, lockPath);
+    }
+    platform::ScopedScriptedPlatform os;
+    clsSingleInstance instance;
+    std::unique_ptr<frmVideoPoker> table;
+    int waitsWithTable = 0;
+    qsizetype closedAt = -1; // where in the log the close came
+};
+
 } // namespace
 
 class StartUpTest : public QObject {
@@ -110,53 +137,45 @@ class StartUpTest : public QObject {
     // A close confirmed at any wait after the table is shown ends the
     // start-up there: no further wait, no window left, the lock released.
     void closeDuringStartUp_data() {
-        QTest::addColumn<int>("atWait"); // 0: the events after show, 1: the second pause, 2: the
-                                         // events after the splash went
+        QTest::addColumn<int>("atWait");
         QTest::addColumn<QString>("how");
-        QTest::addColumn<bool>("yes");
-        QTest::newRow("Esc after show") << 0 << "esc" << true;
-        QTest::newRow("close box during the wait") << 1 << "box" << true;
-        QTest::newRow("Esc during the wait") << 1 << "esc" << true;
-        QTest::newRow("close after the splash went") << 2 << "close" << true;
-        QTest::newRow("answered No") << 1 << "esc" << false;
+        QTest::newRow("Esc after show") << 0 << "esc";
+        QTest::newRow("close box during the wait") << 1 << "box";
+        QTest::newRow("Esc during the wait") << 1 << "esc";
+        QTest::newRow("close after the splash went") << 2 << "close";
     }
     void closeDuringStartUp() {
         QFETCH(int, atWait);
         QFETCH(QString, how);
-        QFETCH(bool, yes);
-        platform::ScopedScriptedPlatform os;
-        os->messageAnswers.push_back(yes ? MsgAnswer::Yes : MsgAnswer::No);
-        int waitsWithTable = 0;
-        qsizetype closedAt = -1;
-        os->onDoEvents = [&] {
-            frmVideoPoker* table = FindTopLevel<frmVideoPoker>();
-            if (!table || !table->isVisible() || closedAt >= 0) return;
-            if (waitsWithTable++ != atWait) return;
-            closedAt = os->log.size();
-            if (how == QLatin1String("esc"))
-                QTest::keyClick(table, Qt::Key_Escape);
-            else if (how == QLatin1String("box"))
-                QTest::mouseClick(table->lblCloseWindows, Qt::LeftButton);
-            else
-                table->close();
-        };
-        clsSingleInstance instance;
-        auto table = StartUp(instance, lockPath);
-        QVERIFY(closedAt >= 0);
-        QCOMPARE(os->boxes.size(), size_t(1));
+        CloseDuringStartUp s(atWait, how, MsgAnswer::Yes, lockPath);
+        QVERIFY(s.closedAt >= 0);
+        QCOMPARE(s.os->boxes.size(), size_t(1));
         QVERIFY(!FindTopLevel<frmSplashScreen>());
         QVERIFY(!QApplication::overrideCursor());
-        if (!yes) {
-            QVERIFY(table && table->isVisible());
-            QCOMPARE(Waits(os->log).size(), 2);
-            return;
-        }
-        QVERIFY(!table);
-        QVERIFY(Waits(os->log.mid(closedAt)).isEmpty());
-        QVERIFY(!instance.Held());
+        QVERIFY(!s.table);
+        QVERIFY(Waits(s.os->log.mid(s.closedAt)).isEmpty());
+        QVERIFY(!s.instance.Held());
         clsSingleInstance next;
         QVERIFY(next.Acquire(lockPath));
         QVERIFY(next.Held());
+    }
+
+    // A close refused during the start-up lets it finish with the table shown.
+    void closeRefusedDuringStartUp_data() {
+        QTest::addColumn<int>("atWait");
+        QTest::addColumn<QString>("how");
+        QTest::newRow("answered No") << 1 << "esc";
+    }
+    void closeRefusedDuringStartUp() {
+        QFETCH(int, atWait);
+        QFETCH(QString, how);
+        CloseDuringStartUp s(atWait, how, MsgAnswer::No, lockPath);
+        QVERIFY(s.closedAt >= 0);
+        QCOMPARE(s.os->boxes.size(), size_t(1));
+        QVERIFY(!FindTopLevel<frmSplashScreen>());
+        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY(s.table && s.table->isVisible());
+        QCOMPARE(Waits(s.os->log).size(), 2);
     }
 
     void refusedPasswordReleasesTheLock() {
@@ -175,29 +194,38 @@ class StartUpTest : public QObject {
     // start; every other lock is taken over.
     void damagedLocks_data() {
         QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<bool>("refused");
         const qint64 self = QCoreApplication::applicationPid();
         const QString host = QSysInfo::machineHostName();
-        QTest::newRow("empty") << QByteArray() << false;
-        QTest::newRow("garbled") << QByteArray("\x01\xff garbage\n\n\n", 14) << false;
-        QTest::newRow("only a number") << QByteArray("12") << false;
-        QTest::newRow("negative pid") << LockOf(-1, host) << false;
-        QTest::newRow("pid zero") << LockOf(0, host) << false;
-        QTest::newRow("process gone") << LockOf(999999999, host) << false;
-        QTest::newRow("another host") << LockOf(self, QStringLiteral("elsewhere.example")) << false;
-        QTest::newRow("live copy") << LockOf(self, host) << true;
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("garbled") << QByteArray("\x01\xff garbage\n\n\n", 14);
+        QTest::newRow("only a number") << QByteArray("12");
+        QTest::newRow("negative pid") << LockOf(-1, host);
+        QTest::newRow("pid zero") << LockOf(0, host);
+        QTest::newRow("process gone") << LockOf(999999999, host);
+        QTest::newRow("another host") << LockOf(self, QStringLiteral("elsewhere.example"));
     }
     void damagedLocks() {
         QFETCH(QByteArray, content);
-        QFETCH(bool, refused);
         WriteLock(lockPath, content);
         clsSingleInstance instance;
-        QCOMPARE(instance.Acquire(lockPath), !refused);
-        QCOMPARE(instance.Held(), !refused);
-        if (refused) return;
+        QVERIFY(instance.Acquire(lockPath));
+        QVERIFY(instance.Held());
         QFile f(lockPath);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readLine().trimmed().toLongLong(), QCoreApplication::applicationPid());
+    }
+
+    void lockOfALiveCopyRefusesTheStart_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("live copy")
+            << LockOf(QCoreApplication::applicationPid(), QSysInfo::machineHostName());
+    }
+    void lockOfALiveCopyRefusesTheStart() {
+        QFETCH(QByteArray, content);
+        WriteLock(lockPath, content);
+        clsSingleInstance instance;
+        QVERIFY(!instance.Acquire(lockPath));
+        QVERIFY(!instance.Held());
     }
 
     void lockOfAnotherLiveProgramIsTakenOver() {
