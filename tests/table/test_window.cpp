@@ -18,6 +18,8 @@ class WindowTest : public QObject {
     void keyMap();
     void closeRequest_data();
     void closeRequest();
+    void closeRequestUnderTheLock_data();
+    void closeRequestUnderTheLock();
     void closeWhileBusyWaitsForTheAction();
     void closeDuringTheCountUpEndsTheCount();
     void singleInstance();
@@ -138,45 +140,53 @@ void WindowTest::keyMap() {
 
 void WindowTest::closeRequest_data() {
     QTest::addColumn<bool>("credit");
-    QTest::addColumn<bool>("lock");
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("closes");
     QTest::addColumn<QString>("question");
     QTest::newRow("no credit, Yes")
-        << false << false << int(MsgAnswer::Yes) << true << "Are you sure you want to Exit game?";
+        << false << int(MsgAnswer::Yes) << true << "Are you sure you want to Exit game?";
     QTest::newRow("no credit, No")
-        << false << false << int(MsgAnswer::No) << false << "Are you sure you want to Exit game?";
-    QTest::newRow("credit left, Yes") << true << false << int(MsgAnswer::Yes) << true
-                                      << "Are you sure you want to Quit current hand?";
-    QTest::newRow("credit left, No") << true << false << int(MsgAnswer::No) << false
-                                     << "Are you sure you want to Quit current hand?";
-    QTest::newRow("locked, password cancelled")
-        << false << true << int(MsgAnswer::Yes) << false << "";
+        << false << int(MsgAnswer::No) << false << "Are you sure you want to Exit game?";
+    QTest::newRow("credit left, Yes")
+        << true << int(MsgAnswer::Yes) << true << "Are you sure you want to Quit current hand?";
+    QTest::newRow("credit left, No")
+        << true << int(MsgAnswer::No) << false << "Are you sure you want to Quit current hand?";
 }
 
 void WindowTest::closeRequest() {
     QFETCH(bool, credit);
-    QFETCH(bool, lock);
     QFETCH(int, answer);
     QFETCH(bool, closes);
     QFETCH(QString, question);
     TableFixture f;
     if (credit) f.table->lblNew_Click();
-    LockStartEnd = lock;
-    ApplyPassword = lock;
     f.os->messageAnswers = {MsgAnswer(answer)};
     QCloseEvent e;
     QCoreApplication::sendEvent(f.table.get(), &e);
     QCOMPARE(e.isAccepted(), closes);
-    if (question.isEmpty()) {
-        QVERIFY(f.os->boxes.empty());
-        QCOMPARE(f.os->modalDialogs, QStringList{QStringLiteral("frmSecurities")});
-        return;
-    }
     QCOMPARE(f.os->boxes.size(), size_t(1));
     QCOMPARE(f.os->boxes[0].text, question);
     QCOMPARE(f.os->boxes[0].title, QStringLiteral("Quintalor"));
     QCOMPARE(f.os->boxes[0].icon, credit ? MsgIcon::Warning : MsgIcon::Information);
+}
+
+// Under the lock the password comes first, and once it is cancelled no question follows.
+void WindowTest::closeRequestUnderTheLock_data() {
+    QTest::addColumn<int>("answer");
+    QTest::newRow("locked, password cancelled") << int(MsgAnswer::Yes);
+}
+
+void WindowTest::closeRequestUnderTheLock() {
+    QFETCH(int, answer);
+    TableFixture f;
+    LockStartEnd = true;
+    ApplyPassword = true;
+    f.os->messageAnswers = {MsgAnswer(answer)};
+    QCloseEvent e;
+    QCoreApplication::sendEvent(f.table.get(), &e);
+    QVERIFY(!e.isAccepted());
+    QVERIFY(f.os->boxes.empty());
+    QCOMPARE(f.os->modalDialogs, QStringList{QStringLiteral("frmSecurities")});
 }
 
 void WindowTest::closeWhileBusyWaitsForTheAction() {
