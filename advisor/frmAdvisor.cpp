@@ -1,10 +1,12 @@
 #include "advisor/frmAdvisor.h"
 
+#include "advisor/ChartsBackend.h"
 #include "advisor/clsAdvisorMarks.h"
 #include "advisor/mdlAdvisorTexts.h"
 #include "controls/mdlControls.h"
 #include "language/mdlLanguage.h"
 #include "platform/Platform.h"
+#include "platform/PluginLoader.h"
 #include "resources/mdlPictures.h"
 #include "rules/mdlGameState.h"
 #include "rules/mdlHands.h"
@@ -16,6 +18,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPluginLoader>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -23,15 +26,6 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <QtCharts/QBarCategoryAxis>
-#include <QtCharts/QBarSet>
-#include <QtCharts/QChart>
-#include <QtCharts/QChartView>
-#include <QtCharts/QHorizontalBarSeries>
-#include <QtCharts/QLegend>
-#include <QtCharts/QLineSeries>
-#include <QtCharts/QLogValueAxis>
-#include <QtCharts/QValueAxis>
 #include <bit>
 #include <cmath>
 
@@ -109,15 +103,16 @@ const GameReturn& ExactReturn(const StrategyEngine& engine) {
     return r;
 }
 
-QChart* MakeChart() {
-    auto* chart = new QChart;
-    chart->setBackgroundRoundness(0);
-    chart->setMargins(QMargins(2, 2, 2, 2));
-    chart->setTitleFont(WindowFont(11, true));
-    chart->legend()->setFont(WindowFont(10));
-    chart->legend()->setMarkerShape(QLegend::MarkerShapeRectangle);
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    return chart;
+// The charts plugin, loaded when the Charts page first shows. A missing one
+// is looked for again by the next Advisor window.
+ChartsBackend* Charts() {
+    static QPluginLoader* loader = nullptr; // kept to the end, as the views are its
+    if (!loader) loader = platform::LoadPluginBesideProgram(ChartsPluginFileName()).release();
+    return loader ? qobject_cast<ChartsBackend*>(loader->instance()) : nullptr;
+}
+
+ChartFonts ChartFontsAt(int labelSize) {
+    return {WindowFont(11, true), WindowFont(10), WindowFont(labelSize)};
 }
 
 } // namespace
@@ -209,19 +204,10 @@ void frmAdvisor::CreateControls() {
     statisticsLayout->addWidget(cmdReset, 0, Qt::AlignRight);
     tabPages->addTab(statistics, QString());
 
-    auto* charts = new QWidget;
-    auto* chartsLayout = new QVBoxLayout(charts);
-    chartsLayout->setContentsMargins(2, 2, 2, 2);
-    chtReturn = new QChartView(charts);
-    chtHands = new QChartView(charts);
-    for (QChartView* view : {chtReturn, chtHands}) {
-        view->setRenderHint(QPainter::Antialiasing);
-        view->setFocusPolicy(Qt::NoFocus);
-    }
-    // The hands need room for a row of two bars each.
-    chartsLayout->addWidget(chtReturn, 2);
-    chartsLayout->addWidget(chtHands, 3);
-    tabPages->addTab(charts, QString());
+    m_chartsPage = new QWidget;
+    new QVBoxLayout(m_chartsPage);
+    m_chartsPage->layout()->setContentsMargins(2, 2, 2, 2);
+    tabPages->addTab(m_chartsPage, QString());
 
     MakeLine(this, QRect(0, 444, Width, 1), QColor(0x80, 0x80, 0x80));
     MakeLine(this, QRect(0, 445, Width, 1), Qt::white);
@@ -281,8 +267,6 @@ void frmAdvisor::SetCaptions() {
     chkWarn->setAccessibleName(AdvisorText("Warn"));
     barHigh->setAccessibleName(AdvisorText(RaiseMode == 1 ? "Red" : "Higher"));
     barLow->setAccessibleName(AdvisorText(RaiseMode == 1 ? "Black" : "Lower"));
-    chtReturn->setAccessibleName(AdvisorText("Return"));
-    chtHands->setAccessibleName(AdvisorText("Hands"));
     cmdReset->setText(AdvisorText("Reset"));
     cmdReset->setAccessibleName(AdvisorText("Reset"));
     cmdClose->setText(AdvisorText("Close"));
@@ -559,89 +543,68 @@ void frmAdvisor::ShowStatistics() {
     }
 }
 
-void frmAdvisor::ShowCharts() {
-    const AdvisorStatistics& s = m_stats;
-    const double exact = ExactReturn(*m_engine).Return.Value() * 100.0;
+bool frmAdvisor::MakeCharts() {
+    if (chtReturn || lblNoCharts) return chtReturn;
+    auto* layout = static_cast<QVBoxLayout*>(m_chartsPage->layout());
+    if (ChartsBackend* charts = Charts()) {
+        chtReturn = charts->CreateView(m_chartsPage);
+        chtHands = charts->CreateView(m_chartsPage);
+        // The hands need room for a row of two bars each.
+        layout->addWidget(chtReturn, 2);
+        layout->addWidget(chtHands, 3);
+        return true;
+    }
+    lblNoCharts = MakeText(m_chartsPage);
+    layout->addWidget(lblNoCharts, 0, Qt::AlignTop);
+    return false;
+}
 
-    QChart* returns = MakeChart();
-    returns->setTitle(AdvisorText("Return"));
-    auto* played = new QLineSeries;
-    played->setName(AdvisorText("Return"));
-    played->append(0, 0);
-    double top = exact;
+void frmAdvisor::ShowCharts() {
+    if (!MakeCharts()) {
+        lblNoCharts->setText(AdvisorText("No Charts"));
+        return;
+    }
+    ChartsBackend* charts = Charts();
+    const AdvisorStatistics& s = m_stats;
+
+    ReturnChart returns;
+    returns.title = returns.playedName = AdvisorText("Return");
+    returns.exactName = AdvisorText("Exact Return");
+    returns.exact = ExactReturn(*m_engine).Return.Value() * 100.0;
+    returns.played.append(QPointF(0, 0));
+    double top = returns.exact;
     for (const auto& [hand, value] : s.History) {
-        played->append(double(hand), value * 100.0);
+        returns.played.append(QPointF(double(hand), value * 100.0));
         top = std::max(top, value * 100.0);
     }
-    auto* perfect = new QLineSeries;
-    perfect->setName(AdvisorText("Exact Return"));
-    const double last = std::max<double>(double(s.Hands), 1.0);
-    perfect->append(0, exact);
-    perfect->append(last, exact);
-    played->setPen(QPen(Felt, 2));
-    perfect->setPen(QPen(Gold, 2, Qt::DashLine));
-    returns->addSeries(played);
-    returns->addSeries(perfect);
-    auto* handsAxis = new QValueAxis;
-    handsAxis->setRange(0, last);
-    handsAxis->setLabelFormat(QStringLiteral("%d"));
-    handsAxis->setLabelsFont(WindowFont(10));
-    auto* percentAxis = new QValueAxis;
-    percentAxis->setRange(0, std::min(std::ceil(top / 50.0) * 50.0, 1000.0));
-    percentAxis->setLabelFormat(QStringLiteral("%d %%"));
-    percentAxis->setLabelsFont(WindowFont(10));
-    for (QAbstractAxis* axis : std::initializer_list<QAbstractAxis*>{handsAxis, percentAxis})
-        axis->setTruncateLabels(false);
-    returns->addAxis(handsAxis, Qt::AlignBottom);
-    returns->addAxis(percentAxis, Qt::AlignLeft);
-    for (QLineSeries* series : {played, perfect}) {
-        series->attachAxis(handsAxis);
-        series->attachAxis(percentAxis);
-    }
-    QChart* old = chtReturn->chart();
-    chtReturn->setChart(returns);
-    delete old;
+    returns.lastHand = std::max<double>(double(s.Hands), 1.0);
+    returns.top = std::min(std::ceil(top / 50.0) * 50.0, 1000.0);
+    returns.playedColour = Felt;
+    returns.exactColour = Gold;
+    returns.fonts = ChartFontsAt(10);
+    charts->ShowReturn(chtReturn, returns);
+    chtReturn->setAccessibleName(returns.title);
 
-    QChart* hands = MakeChart();
-    hands->setTitle(AdvisorText("Hands"));
-    auto* count = new QBarSet(AdvisorText("Count"));
-    auto* expected = new QBarSet(AdvisorText("Expected"));
-    count->setColor(Felt);
-    expected->setColor(Gold);
-    QStringList names;
+    HandsChart hands;
+    hands.title = AdvisorText("Hands");
+    hands.countName = AdvisorText("Count");
+    hands.expectedName = AdvisorText("Expected");
     double most = 1;
     // Counts span five powers of ten; a log scale shows them all. A count
     // of 0 is drawn at the floor.
-    constexpr double Floor = 0.1;
+    hands.floor = 0.1;
     for (int c = 1; c <= 8; ++c) {
-        names << CategoryName(c);
-        count->append(std::max<double>(double(s.Counts[c]), Floor));
-        expected->append(std::max(s.Expected[c], Floor));
+        hands.categories << CategoryName(c);
+        hands.counts.append(std::max<double>(double(s.Counts[c]), hands.floor));
+        hands.expected.append(std::max(s.Expected[c], hands.floor));
         most = std::max({most, double(s.Counts[c]), s.Expected[c]});
     }
-    auto* bars = new QHorizontalBarSeries;
-    bars->append(count);
-    bars->append(expected);
-    hands->addSeries(bars);
-    auto* categories = new QBarCategoryAxis;
-    categories->append(names);
-    categories->setLabelsFont(WindowFont(9));
-    categories->setGridLineVisible(false);
-    auto* counts = new QLogValueAxis;
-    counts->setBase(10);
-    counts->setRange(Floor, std::pow(10.0, std::ceil(std::log10(most * 1.5))));
-    counts->setLabelFormat(QStringLiteral("%g"));
-    counts->setLabelsFont(WindowFont(9));
-    counts->setMinorTickCount(-1);
-    categories->setTruncateLabels(false);
-    counts->setTruncateLabels(false);
-    hands->addAxis(categories, Qt::AlignLeft);
-    hands->addAxis(counts, Qt::AlignBottom);
-    bars->attachAxis(categories);
-    bars->attachAxis(counts);
-    old = chtHands->chart();
-    chtHands->setChart(hands);
-    delete old;
+    hands.top = std::pow(10.0, std::ceil(std::log10(most * 1.5)));
+    hands.countColour = Felt;
+    hands.expectedColour = Gold;
+    hands.fonts = ChartFontsAt(9);
+    charts->ShowHands(chtHands, hands);
+    chtHands->setAccessibleName(hands.title);
 }
 
 void frmAdvisor::SaveSoon() {
@@ -663,5 +626,5 @@ void frmAdvisor::ResetStatistics() {
     m_stats.Clear();
     SaveSoon();
     ShowStatistics();
-    ShowCharts();
+    if (tabPages->currentIndex() == 3) ShowCharts();
 }

@@ -14,7 +14,6 @@
 #include <memory>
 
 class QCheckBox;
-class QChartView;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -66,9 +65,11 @@ class frmAdvisor : public QWidget, public AdvisorHook {
     QTreeWidget* lstStatistics = nullptr;
     QTreeWidget* lstHands = nullptr;
     QPushButton* cmdReset = nullptr;
-    // Charts page.
-    QChartView* chtReturn = nullptr;
-    QChartView* chtHands = nullptr;
+    // Charts page: the two charts, made by the charts plugin when the page
+    // first shows, or in their place the line that they are not available.
+    QWidget* chtReturn = nullptr;
+    QWidget* chtHands = nullptr;
+    QLabel* lblNoCharts = nullptr;
     QPushButton* cmdClose = nullptr;
     clsAdvisorMarks* marks = nullptr;
 
@@ -85,11 +86,14 @@ class frmAdvisor : public QWidget, public AdvisorHook {
     void ShowGamble();
     void ShowStatistics();
     void ShowCharts();
+    // Fills the Charts page the first time; false when the charts are missing.
+    bool MakeCharts();
     void SaveSoon();
     void ResetStatistics();
     void PlaceBesideTable();
 
     QWidget* m_table;
+    QWidget* m_chartsPage = nullptr;
     std::array<QWidget*, 5> m_cards;
     std::unique_ptr<StrategyEngine> m_engine;
     std::array<int16_t, 5> m_dealt{};

@@ -9,7 +9,7 @@
 #include <cstring>
 
 // %1, %2 ... stand for the numbers filled in.
-const std::array<AdvisorTextKey, 53> AdvisorTextKeys = {{
+const std::array<AdvisorTextKey, 54> AdvisorTextKeys = {{
     {"Advisor", "Advisor"},
     {"Open Advisor", "Open the Advisor (F2)"},
     {"Hand Page", "Hand"},
@@ -65,6 +65,7 @@ const std::array<AdvisorTextKey, 53> AdvisorTextKeys = {{
     {"Reset", "Reset"},
     {"Reset Question", "Clear the Advisor's statistics and start a new session?"},
     {"Damaged", "The Advisor's statistics file was damaged. The statistics start afresh."},
+    {"No Charts", "The charts are not available in this installation."},
 }};
 
 namespace {

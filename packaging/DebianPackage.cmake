@@ -26,11 +26,13 @@ set(CPACK_STRIP_FILES ON)
 # - the sound backends (PulseAudio output, FFmpeg and GStreamer media
 #   plugins), which ship inside libqt6multimedia6, found through the link of
 #   the game's own sound plugin; sound needs a PulseAudio server, which PipeWire also provides;
+# - the chart library of the Advisor, found through the link of the game's
+#   chart plugin (libqt6charts6 and the OpenGL libraries under it);
 # - the faces the artwork draws its texts in, DejaVu Sans and Serif, and the
 #   face of the windows, Liberation Sans (the windows also fit DejaVu alone);
 # - Qt's own translations, for the buttons of its boxes and file dialogs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation, qt6-translations-l10n, libqt6charts6")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, pulseaudio | pipewire-pulse")
 
 include(CPack)

@@ -1,5 +1,6 @@
 #include "platform/QtPlatform.h"
 
+#include "platform/PluginLoader.h"
 #include "platform/SettingsFile.h"
 #include "platform/SoundBackend.h"
 
@@ -200,19 +201,11 @@ void QtPlatform::PlayWave(const QString& path) {
 }
 
 SoundBackend* QtPlatform::Sound() {
-    if (m_soundLoader) return qobject_cast<SoundBackend*>(m_soundLoader->instance());
-    if (m_soundMissing) return nullptr;
-    // Beside the program: in its build folder as where it is installed.
-    for (const QString& folder : {ProgramFolder(), QCoreApplication::applicationDirPath()}) {
-        auto loader =
-            std::make_unique<QPluginLoader>(folder + QLatin1Char('/') + SoundPluginFileName());
-        if (auto* sound = qobject_cast<SoundBackend*>(loader->instance())) {
-            m_soundLoader = std::move(loader);
-            return sound;
-        }
+    if (!m_soundLoader && !m_soundMissing) {
+        m_soundLoader = LoadPluginBesideProgram(SoundPluginFileName());
+        m_soundMissing = !m_soundLoader;
     }
-    m_soundMissing = true;
-    return nullptr;
+    return m_soundLoader ? qobject_cast<SoundBackend*>(m_soundLoader->instance()) : nullptr;
 }
 
 bool QtPlatform::SoundLoaded() const {

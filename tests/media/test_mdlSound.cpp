@@ -4,6 +4,7 @@
 #include "platform/QtPlatform.h"
 #include "platform/ScriptedPlatform.h"
 #include "rules/mdlGameState.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -173,8 +174,7 @@ void TestSound::numberOverflowStartsOver() {
 namespace {
 
 bool MultimediaMapped() {
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Multimedia");
+    return LibraryMapped("libQt6Multimedia");
 }
 
 } // namespace

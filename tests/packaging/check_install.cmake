@@ -30,6 +30,7 @@ set(launcher ${PREFIX}/${BIN_DIR}/quintalor)
 foreach(path
     ${program}/quintalor
     ${program}/quintalor-sound.so
+    ${program}/quintalor-charts.so
     ${program}/LANGUAGE/STRINGS/ENGLISH.LNG
     ${program}/SOUND/BET/00.WAV
     ${launcher}
@@ -93,6 +94,10 @@ if(READELF AND EXISTS ${program}/quintalor)
   execute_process(COMMAND ${READELF} -d ${program}/quintalor OUTPUT_VARIABLE dynamic)
   if(dynamic MATCHES "R(UN)?PATH")
     fail("the installed binary keeps an RPATH")
+  endif()
+  # The sounds and the charts come with their plugins, not with the start.
+  if(dynamic MATCHES "libQt6(Multimedia|Charts|OpenGL)")
+    fail("the installed binary links a library its plugins are there for")
   endif()
 endif()
 

@@ -17,3 +17,7 @@ QString WriteBytes(const QString& path, const QByteArray& bytes) {
         qFatal("cannot write %s", qPrintable(path));
     return path;
 }
+
+bool LibraryMapped(const QByteArray& name) {
+    return ReadBytes(QStringLiteral("/proc/self/maps")).contains(name);
+}

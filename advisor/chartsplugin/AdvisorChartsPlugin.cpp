@@ -1,0 +1,104 @@
+#include "advisor/chartsplugin/AdvisorChartsPlugin.h"
+
+#include <QtCharts/QBarCategoryAxis>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QHorizontalBarSeries>
+#include <QtCharts/QLegend>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QLogValueAxis>
+#include <QtCharts/QValueAxis>
+
+namespace {
+
+QChart* MakeChart(const QString& title, const ChartFonts& fonts) {
+    auto* chart = new QChart;
+    chart->setBackgroundRoundness(0);
+    chart->setMargins(QMargins(2, 2, 2, 2));
+    chart->setTitleFont(fonts.title);
+    chart->legend()->setFont(fonts.legend);
+    chart->legend()->setMarkerShape(QLegend::MarkerShapeRectangle);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setTitle(title);
+    return chart;
+}
+
+void Replace(QWidget* view, QChart* chart) {
+    auto* chartView = static_cast<QChartView*>(view);
+    QChart* old = chartView->chart();
+    chartView->setChart(chart);
+    delete old;
+}
+
+} // namespace
+
+QWidget* AdvisorChartsPlugin::CreateView(QWidget* parent) {
+    auto* view = new QChartView(parent);
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setFocusPolicy(Qt::NoFocus);
+    return view;
+}
+
+void AdvisorChartsPlugin::ShowReturn(QWidget* view, const ReturnChart& c) {
+    QChart* chart = MakeChart(c.title, c.fonts);
+    auto* played = new QLineSeries;
+    played->setName(c.playedName);
+    played->append(c.played);
+    auto* perfect = new QLineSeries;
+    perfect->setName(c.exactName);
+    perfect->append(0, c.exact);
+    perfect->append(c.lastHand, c.exact);
+    played->setPen(QPen(c.playedColour, 2));
+    perfect->setPen(QPen(c.exactColour, 2, Qt::DashLine));
+    chart->addSeries(played);
+    chart->addSeries(perfect);
+    auto* handsAxis = new QValueAxis;
+    handsAxis->setRange(0, c.lastHand);
+    handsAxis->setLabelFormat(QStringLiteral("%d"));
+    auto* percentAxis = new QValueAxis;
+    percentAxis->setRange(0, c.top);
+    percentAxis->setLabelFormat(QStringLiteral("%d %%"));
+    for (QValueAxis* axis : {handsAxis, percentAxis}) {
+        axis->setLabelsFont(c.fonts.labels);
+        axis->setTruncateLabels(false);
+    }
+    chart->addAxis(handsAxis, Qt::AlignBottom);
+    chart->addAxis(percentAxis, Qt::AlignLeft);
+    for (QLineSeries* series : {played, perfect}) {
+        series->attachAxis(handsAxis);
+        series->attachAxis(percentAxis);
+    }
+    Replace(view, chart);
+}
+
+void AdvisorChartsPlugin::ShowHands(QWidget* view, const HandsChart& c) {
+    QChart* chart = MakeChart(c.title, c.fonts);
+    auto* count = new QBarSet(c.countName);
+    auto* expected = new QBarSet(c.expectedName);
+    count->setColor(c.countColour);
+    expected->setColor(c.expectedColour);
+    count->append(c.counts);
+    expected->append(c.expected);
+    auto* bars = new QHorizontalBarSeries;
+    bars->append(count);
+    bars->append(expected);
+    chart->addSeries(bars);
+    auto* categories = new QBarCategoryAxis;
+    categories->append(c.categories);
+    categories->setLabelsFont(c.fonts.labels);
+    categories->setGridLineVisible(false);
+    auto* counts = new QLogValueAxis;
+    counts->setBase(10);
+    counts->setRange(c.floor, c.top);
+    counts->setLabelFormat(QStringLiteral("%g"));
+    counts->setLabelsFont(c.fonts.labels);
+    counts->setMinorTickCount(-1);
+    categories->setTruncateLabels(false);
+    counts->setTruncateLabels(false);
+    chart->addAxis(categories, Qt::AlignLeft);
+    chart->addAxis(counts, Qt::AlignBottom);
+    bars->attachAxis(categories);
+    bars->attachAxis(counts);
+    Replace(view, chart);
+}

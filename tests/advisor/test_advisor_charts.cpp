@@ -1,0 +1,124 @@
+// The Advisor's Charts page: the session's return against perfect play and
+// the winning hands against their expected counts, drawn from the statistics.
+#include "advisor_fixture.h"
+
+#include "advisor/mdlAdvisorTexts.h"
+#include "rules/mdlHands.h"
+
+#include <QFile>
+#include <QTabWidget>
+#include <QtCharts/QBarCategoryAxis>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QChartView>
+#include <QtCharts/QHorizontalBarSeries>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QLogValueAxis>
+#include <QtCharts/QValueAxis>
+#include <QtTest>
+#include <cmath>
+
+namespace {
+
+// The game loads the charts from beside the program, here the fixture's folder.
+void ProvideChartsPlugin(AdvisorFixture& f) {
+    const QString name = QStringLiteral("quintalor-charts.so");
+    QVERIFY(QFile::copy(QStringLiteral(QUINTALOR_PROGRAM_DIR "/") + name, f.folder.filePath(name)));
+}
+
+QChart* ChartTitled(frmAdvisor* advisor, const QString& title) {
+    for (QChartView* view : advisor->findChildren<QChartView*>())
+        if (view->chart() && view->chart()->title() == title) return view->chart();
+    return nullptr;
+}
+
+QList<QPointF> Points(QAbstractSeries* series) {
+    auto* line = qobject_cast<QLineSeries*>(series);
+    return line ? line->points() : QList<QPointF>();
+}
+
+} // namespace
+
+class AdvisorChartsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void chartsShowTheStatistics();
+};
+
+void AdvisorChartsTest::chartsShowTheStatistics() {
+    AdvisorFixture f;
+    ProvideChartsPlugin(f);
+    frmAdvisor* advisor = f.OpenAdvisor();
+    // A flush held at bet 2, then nothing at bet 1.
+    f.StartHand(2);
+    f.Deal({Hearts(2), Hearts(5), Hearts(7), Hearts(9), Hearts(11)}, {1, 2, 3, 4, 5});
+    f.Draw();
+    f.table->imgTake_MouseDown(1);
+    f.StartHand();
+    f.Deal({Spades(2), Spades(9), Clubs(4), Hearts(13), Diamonds(6)});
+    f.Draw({Clubs(3), Diamonds(5), Hearts(8), Spades(10), Clubs(12)});
+    advisor->tabPages->setCurrentIndex(3);
+
+    const AdvisorStatistics& s = advisor->Statistics();
+    QCOMPARE(s.Hands, int64_t(2));
+    const double exact = StrategyEngine().AnalyseGame(false).Return.Value() * 100.0;
+
+    QChart* returns = ChartTitled(advisor, AdvisorText("Return"));
+    QVERIFY(returns);
+    const QList<QAbstractSeries*> lines = returns->series();
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[0]->name(), AdvisorText("Return"));
+    QCOMPARE(lines[1]->name(), AdvisorText("Exact Return"));
+    QList<QPointF> played{{0, 0}};
+    double top = exact;
+    for (const auto& [hand, value] : s.History) {
+        played << QPointF(double(hand), value * 100.0);
+        top = std::max(top, value * 100.0);
+    }
+    QCOMPARE(played.size(), 3);
+    QCOMPARE(Points(lines[0]), played);
+    QCOMPARE(Points(lines[1]), (QList<QPointF>{{0, exact}, {2, exact}}));
+    auto* handsAxis = qobject_cast<QValueAxis*>(returns->axes(Qt::Horizontal).value(0));
+    auto* percentAxis = qobject_cast<QValueAxis*>(returns->axes(Qt::Vertical).value(0));
+    QVERIFY(handsAxis && percentAxis);
+    QCOMPARE(handsAxis->max(), 2.0);
+    QCOMPARE(percentAxis->min(), 0.0);
+    QCOMPARE(percentAxis->max(), std::ceil(top / 50.0) * 50.0);
+
+    QChart* hands = ChartTitled(advisor, AdvisorText("Hands"));
+    QVERIFY(hands);
+    QCOMPARE(hands->series().size(), 1);
+    auto* bars = qobject_cast<QHorizontalBarSeries*>(hands->series()[0]);
+    QVERIFY(bars);
+    const QList<QBarSet*> sets = bars->barSets();
+    QCOMPARE(sets.size(), 2);
+    QCOMPARE(sets[0]->label(), AdvisorText("Count"));
+    QCOMPARE(sets[1]->label(), AdvisorText("Expected"));
+    QStringList names;
+    double most = 1;
+    for (int c = 1; c <= 8; ++c) {
+        // A count of 0 is drawn at the floor of the log scale.
+        QCOMPARE(sets[0]->at(c - 1), std::max(double(s.Counts[c]), 0.1));
+        QCOMPARE(sets[1]->at(c - 1), std::max(s.Expected[c], 0.1));
+        names << Txt("SCORE TABLE", CategoryKey(c));
+        most = std::max({most, double(s.Counts[c]), s.Expected[c]});
+    }
+    QCOMPARE(sets[0]->at(HandFlush - 1), 1.0);
+    auto* categories = qobject_cast<QBarCategoryAxis*>(hands->axes(Qt::Vertical).value(0));
+    auto* counts = qobject_cast<QLogValueAxis*>(hands->axes(Qt::Horizontal).value(0));
+    QVERIFY(categories && counts);
+    QCOMPARE(categories->categories(), names);
+    QCOMPARE(counts->min(), 0.1);
+    QCOMPARE(counts->max(), std::pow(10.0, std::ceil(std::log10(most * 1.5))));
+
+    // A hand played while the page shows is drawn at once.
+    f.StartHand();
+    f.Deal({Spades(3), Spades(10), Clubs(5), Hearts(12), Diamonds(7)});
+    f.Draw({Hearts(3), Clubs(6), Diamonds(9), Spades(4), Hearts(8)});
+    returns = ChartTitled(advisor, AdvisorText("Return"));
+    QVERIFY(returns);
+    QCOMPARE(Points(returns->series()[0]).size(), 4);
+    QCOMPARE(Points(returns->series()[1]).value(1), QPointF(3, exact));
+}
+
+QTEST_MAIN(AdvisorChartsTest)
+#include "test_advisor_charts.moc"
