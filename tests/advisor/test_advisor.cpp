@@ -37,6 +37,26 @@ std::array<int16_t, 5> FirstTiedDeal() {
     return {};
 }
 
+// A pair of jacks: holding it is the one best hold.
+std::array<int16_t, 5> PairOfJacks() {
+    return Cards({Hearts(11), Diamonds(11), Clubs(2), Spades(5), Diamonds(9)});
+}
+
+// With the warning ticked or not, the pair of jacks dealt at bet 2, the
+// positions hold (1..5) held, then DEAL pressed for the draw.
+void DealJacksHoldAndDraw(AdvisorFixture& f, frmAdvisor* advisor, bool warn,
+                          const QList<int>& hold) {
+    QVERIFY(!advisor->chkWarn->isChecked());
+    advisor->chkWarn->setChecked(warn);
+    f.StartHand(2);
+    const auto dealt = PairOfJacks();
+    f.Deal({dealt[0], dealt[1], dealt[2], dealt[3], dealt[4]});
+    for (int p : hold)
+        f.table->imgCard_MouseDown(p - 1, 1);
+    f.os.platform.ClearRecords();
+    f.Draw({Clubs(3), Clubs(4), Clubs(6), Clubs(7), Clubs(8)});
+}
+
 // A hand and its gamble, the same whatever watches: a flush dealt and held,
 // a raise on a seven, a right HIGHER, then the take counted up.
 QString PlayWholeHand(AdvisorFixture& f) {
@@ -72,6 +92,8 @@ class AdvisorTest : public QObject {
     void holdValuesAgreeWithTheEngine();
     void warningHoldsTheDrawUntilASecondDeal_data();
     void warningHoldsTheDrawUntilASecondDeal();
+    void drawsAtOnceWithoutAWarning_data();
+    void drawsAtOnceWithoutAWarning();
     void warningClearsWhenTheHoldsChange();
     void gambleChancesFromTheCardsSeen();
     void redOrBlackChances();
@@ -149,47 +171,52 @@ void AdvisorTest::holdValuesAgreeWithTheEngine() {
 }
 
 void AdvisorTest::warningHoldsTheDrawUntilASecondDeal_data() {
-    QTest::addColumn<bool>("warn");
     QTest::addColumn<QList<int>>("hold");
-    QTest::addColumn<bool>("warned");
-    QTest::newRow("a costly hold is held back") << true << QList<int>{} << true;
-    QTest::newRow("the best hold draws at once") << true << QList<int>{1, 2} << false;
-    QTest::newRow("no warning unless asked") << false << QList<int>{} << false;
+    QTest::newRow("a costly hold is held back") << QList<int>{};
 }
 
 void AdvisorTest::warningHoldsTheDrawUntilASecondDeal() {
-    QFETCH(bool, warn);
     QFETCH(QList<int>, hold);
-    QFETCH(bool, warned);
     AdvisorFixture f;
     frmAdvisor* advisor = f.OpenAdvisor();
-    QVERIFY(!advisor->chkWarn->isChecked());
-    advisor->chkWarn->setChecked(warn);
-    f.StartHand(2);
-    // A pair of jacks: holding it is the one best hold.
-    const auto dealt = Cards({Hearts(11), Diamonds(11), Clubs(2), Spades(5), Diamonds(9)});
-    f.Deal({dealt[0], dealt[1], dealt[2], dealt[3], dealt[4]});
-    for (int p : hold)
-        f.table->imgCard_MouseDown(p - 1, 1);
-    f.os.platform.ClearRecords();
+    DealJacksHoldAndDraw(f, advisor, true, hold);
+    QCOMPARE(f.table->GameMode, int16_t(ModeHold));
+    QVERIFY(f.os.platform.log.isEmpty());
+    const auto dealt = PairOfJacks();
+    StrategyEngine engine;
+    const HoldValues values = engine.AnalyseHand(dealt);
+    const double cost = (values.Expected(3) - values.Expected(0)) * 2;
+    QVERIFY(advisor->lblWarning->text().contains(CreditsText(cost)));
+    QCOMPARE(advisor->marks->Warning(), advisor->lblWarning->text());
+    for (int p = 0; p < 5; ++p)
+        QCOMPARE(f.table->imgCard[p]->Picture(), int(dealt[p]));
 
-    f.Draw({Clubs(3), Clubs(4), Clubs(6), Clubs(7), Clubs(8)});
-    if (warned) {
-        QCOMPARE(f.table->GameMode, int16_t(ModeHold));
-        QVERIFY(f.os.platform.log.isEmpty());
-        StrategyEngine engine;
-        const HoldValues values = engine.AnalyseHand(dealt);
-        const double cost = (values.Expected(3) - values.Expected(0)) * 2;
-        QVERIFY(advisor->lblWarning->text().contains(CreditsText(cost)));
-        QCOMPARE(advisor->marks->Warning(), advisor->lblWarning->text());
-        for (int p = 0; p < 5; ++p)
-            QCOMPARE(f.table->imgCard[p]->Picture(), int(dealt[p]));
-        f.table->imgDeal_MouseDown(1);
-    }
+    f.table->imgDeal_MouseDown(1);
     QVERIFY(f.table->GameMode != ModeHold);
     QVERIFY(advisor->marks->Warning().isEmpty());
     QCOMPARE(advisor->Statistics().Hands, int64_t(1));
-    QCOMPARE(advisor->Statistics().Mistakes[MistakeTooFew], int64_t(hold.isEmpty() ? 1 : 0));
+    QCOMPARE(advisor->Statistics().Mistakes[MistakeTooFew], int64_t(1));
+}
+
+void AdvisorTest::drawsAtOnceWithoutAWarning_data() {
+    QTest::addColumn<bool>("warn");
+    QTest::addColumn<QList<int>>("hold");
+    QTest::addColumn<int>("tooFew"); // the mistakes of holding too few
+    QTest::newRow("the best hold draws at once") << true << QList<int>{1, 2} << 0;
+    QTest::newRow("no warning unless asked") << false << QList<int>{} << 1;
+}
+
+void AdvisorTest::drawsAtOnceWithoutAWarning() {
+    QFETCH(bool, warn);
+    QFETCH(QList<int>, hold);
+    QFETCH(int, tooFew);
+    AdvisorFixture f;
+    frmAdvisor* advisor = f.OpenAdvisor();
+    DealJacksHoldAndDraw(f, advisor, warn, hold);
+    QVERIFY(f.table->GameMode != ModeHold);
+    QVERIFY(advisor->marks->Warning().isEmpty());
+    QCOMPARE(advisor->Statistics().Hands, int64_t(1));
+    QCOMPARE(advisor->Statistics().Mistakes[MistakeTooFew], int64_t(tooFew));
 }
 
 void AdvisorTest::warningClearsWhenTheHoldsChange() {
