@@ -5,6 +5,7 @@
 #include "media/frmAboutBox.h"
 #include "platform/ScriptedPlatform.h"
 #include "rules/mdlGameState.h"
+#include "tests/support/ProgramState.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,8 +39,7 @@ int IndexOf(const frmAboutBox& box, const QWidget* page) {
 class TestAboutBox : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase();
-    void cleanup();
+    void init();
     void captionsAndPictures();
     void versionText_data();
     void versionText();
@@ -54,13 +54,8 @@ class TestAboutBox : public QObject {
     void licensePath();
 };
 
-void TestAboutBox::initTestCase() {
-    ResetLanguage();
-}
-
-void TestAboutBox::cleanup() {
-    LanguageFile = QStringLiteral("ENGLISH.LNG");
-    platform::SetProgramFolder(QString());
+void TestAboutBox::init() {
+    ResetProgramState();
 }
 
 void TestAboutBox::captionsAndPictures() {

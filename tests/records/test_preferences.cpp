@@ -5,6 +5,7 @@
 #include "platform/ScriptedPlatform.h"
 #include "records/mdlPreferences.h"
 #include "rules/mdlGameState.h"
+#include "tests/support/ProgramState.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +18,6 @@ using Settings = QMap<QString, QString>; // "Section/Key" -> stored text
 class TestPreferences : public QObject {
     Q_OBJECT
     QTemporaryDir m_dir;
-    QString m_oldFolder;
 
     void Load(const Settings& stored) {
         platform::ScopedScriptedPlatform scripted;
@@ -35,17 +35,8 @@ class TestPreferences : public QObject {
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("[HEADER]\r\n[MESSAGES]\r\nInsert Coin=Testing coin\r\n");
         f.close();
-        m_oldFolder = platform::ProgramFolder();
-        platform::SetProgramFolder(m_dir.path());
     }
-    void cleanupTestCase() {
-        platform::SetProgramFolder(m_oldFolder);
-        ResetLanguage();
-    }
-    void init() {
-        ResetGameState();
-        ResetLanguage();
-    }
+    void init() { ResetProgramState(m_dir.path()); }
 
     void EmptyStoreGivesTheDefaults() {
         Load({});

@@ -1,11 +1,11 @@
 // The top-ten file: the default table, entering a score, where the file lives.
 
-#include "language/mdlLanguage.h"
 #include "platform/ScriptedPlatform.h"
 #include "records/mdlVideoPoker.h"
 #include "rules/mdlGameState.h"
 #include "storage/mdlAPI.h"
 #include "storage/mdlDeCrypt.h"
+#include "tests/support/ProgramState.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
@@ -86,10 +86,8 @@ class TestTopTen : public QObject {
         userData = std::make_unique<QTemporaryDir>();
         QVERIFY(program->isValid() && userData->isValid());
         qputenv("XDG_DATA_HOME", userData->path().toLocal8Bit());
-        platform::SetProgramFolder(program->path());
+        ResetProgramState(program->path());
         scripted = std::make_unique<ScopedScriptedPlatform>();
-        ResetLanguage();
-        BestCredit = Currency();
     }
     void cleanup() {
         scripted.reset();

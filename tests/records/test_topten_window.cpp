@@ -1,10 +1,10 @@
 // The top-ten window: its rows, formats, colours and buttons.
 
-#include "language/mdlLanguage.h"
 #include "platform/ScriptedPlatform.h"
 #include "records/frmTopTen.h"
 #include "records/mdlVideoPoker.h"
 #include "storage/mdlDeCrypt.h"
+#include "tests/support/ProgramState.h"
 
 #include <QFile>
 #include <QLabel>
@@ -43,9 +43,8 @@ class TestTopTenWindow : public QObject {
     void init() {
         program = std::make_unique<QTemporaryDir>();
         QVERIFY(program->isValid());
-        platform::SetProgramFolder(program->path());
+        ResetProgramState(program->path());
         scripted = std::make_unique<platform::ScopedScriptedPlatform>();
-        ResetLanguage();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
     void cleanup() {
