@@ -27,6 +27,28 @@ QByteArray ReadAll(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+bool IsEnglish(const QString& file) {
+    return ReadIniString("HEADER", "Language", "", LanguageFilePath(file)) == "English";
+}
+
+// The shipped language files, in lower case as the options dialog stores the
+// choice, that are English or that are not.
+void AddLanguageRows(bool english) {
+    QTest::addColumn<QString>("file");
+    for (const QString& f : ShippedLanguageFiles())
+        if (IsEnglish(f) == english) QTest::newRow(qPrintable(f)) << f.toLower();
+}
+
+// How many of the built-in texts the file sets to other words.
+int TextsUnlikeTheBuiltIn(const QString& file) {
+    const QString path = LanguageFilePath(file);
+    int differing = 0;
+    for (const StringKey& k : StringKeys)
+        if (ReadIniString(k.section, k.key, QString(), path) != QString::fromUtf8(k.defaultText))
+            ++differing;
+    return differing;
+}
+
 } // namespace
 
 class TestShipped : public QObject {
@@ -57,28 +79,34 @@ class TestShipped : public QObject {
 
         // Every key set in the file itself: a sentinel default would show through.
         const QString absent = QStringLiteral("<no such key>");
-        int differing = 0;
         for (const StringKey& k : StringKeys) {
             const QString text = ReadIniString(k.section, k.key, absent, path);
             QVERIFY2(text != absent && !text.isEmpty(),
                      qPrintable(QString("%1/%2").arg(k.section, k.key)));
-            if (text != QString::fromUtf8(k.defaultText)) ++differing;
         }
         // The About box's system line says what this program runs on, in
         // every language; its built-in default is left as it is.
         const QString system = ReadIniString("ABOUT", "System 32", "", path);
         QVERIFY2(system.contains("Linux") && !system.contains("Windows"), qPrintable(system));
-        const bool english = ReadIniString("HEADER", "Language", "", path) == "English";
-        if (english) {
-            QCOMPARE(differing, 1);
-        } else {
-            // A few texts are rightly the same in every language ("OK", "Quintalor").
-            QVERIFY2(differing >= 60, qPrintable(QString::number(differing)));
-        }
 
         LanguageFile = file;
         LoadLanguage();
         QCOMPARE(Txt("SCORE TABLE", "Quintalor"), QString("Quintalor"));
+    }
+
+    // English is the built-in texts, but for the system line.
+    void englishIsTheBuiltInTexts_data() { AddLanguageRows(true); }
+    void englishIsTheBuiltInTexts() {
+        QFETCH(QString, file);
+        QCOMPARE(TextsUnlikeTheBuiltIn(file), 1);
+    }
+
+    // A few texts are rightly the same in every language ("OK", "Quintalor").
+    void translationsAreNotTheBuiltInTexts_data() { AddLanguageRows(false); }
+    void translationsAreNotTheBuiltInTexts() {
+        QFETCH(QString, file);
+        const int differing = TextsUnlikeTheBuiltIn(file);
+        QVERIFY2(differing >= 60, qPrintable(QString::number(differing)));
     }
 
     // The table's labels have fixed widths: a translation must fit them in
