@@ -13,6 +13,20 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+namespace {
+
+// How many of the Advisor's texts the language file sets to other words than the built-in ones.
+int TranslatedAdvisorTexts(const QString& file) {
+    LanguageFile = file;
+    LoadAdvisorTexts();
+    int translated = 0;
+    for (const AdvisorTextKey& k : AdvisorTextKeys)
+        if (AdvisorText(k.key) != QString::fromUtf8(k.defaultText)) ++translated;
+    return translated;
+}
+
+} // namespace
+
 class AdvisorTextsTest : public QObject {
     Q_OBJECT
   private slots:
@@ -31,7 +45,6 @@ class AdvisorTextsTest : public QObject {
         QVERIFY(!bytes.isEmpty());
         LoadAdvisorTexts();
         const QRegularExpression placeholder(QStringLiteral("%[0-9]"));
-        int translated = 0;
         for (const AdvisorTextKey& k : AdvisorTextKeys) {
             QVERIFY2(profile::FindValue(bytes, "ADVISOR", k.key).has_value(), k.key);
             const QString text = AdvisorText(k.key);
@@ -45,17 +58,32 @@ class AdvisorTextsTest : public QObject {
             wanted.sort();
             found.sort();
             QVERIFY2(found == wanted, qPrintable(file + ": " + k.key));
-            if (text != english) ++translated;
         }
-        if (file == "ENGLISH.LNG")
-            QCOMPARE(translated, 0);
-        else
-            QVERIFY2(translated >= 45, qPrintable(QString::number(translated)));
         // The link sits right-aligned in the free corner of the table.
         QVERIFY2(
             QFontMetrics(WindowFont(11, true, true)).horizontalAdvance(AdvisorText("Advisor")) <=
                 69,
             qPrintable(AdvisorText("Advisor")));
+    }
+
+    void englishIsTheBuiltInAdvice_data() {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("ENGLISH.LNG") << QStringLiteral("ENGLISH.LNG");
+    }
+    void englishIsTheBuiltInAdvice() {
+        QFETCH(QString, file);
+        QCOMPARE(TranslatedAdvisorTexts(file), 0);
+    }
+
+    void translationsAreTranslated_data() {
+        QTest::addColumn<QString>("file");
+        for (const char* f : {"GERMAN.LNG", "FRENCH.LNG", "ITALIAN.LNG"})
+            QTest::newRow(f) << QString::fromLatin1(f);
+    }
+    void translationsAreTranslated() {
+        QFETCH(QString, file);
+        const int translated = TranslatedAdvisorTexts(file);
+        QVERIFY2(translated >= 45, qPrintable(QString::number(translated)));
     }
 };
 

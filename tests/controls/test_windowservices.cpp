@@ -56,7 +56,8 @@ class TestWindowServices : public QObject {
         list.setCurrentRow(selectedBefore);
         QCOMPARE(int(::SelectListItem(&list, text)), result);
         QCOMPARE(list.currentRow(), selectedAfter);
-        if (selectedAfter >= 0) QVERIFY(list.item(selectedAfter)->isSelected());
+        for (int i = 0; i < list.count(); ++i)
+            QCOMPARE(list.item(i)->isSelected(), i == selectedAfter);
     }
 
     void SelectListItemOnOtherControls() {

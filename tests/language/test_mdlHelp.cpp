@@ -9,12 +9,26 @@
 #include <QFileInfo>
 #include <QtTest>
 
+namespace {
+
+// A program folder with the English and German help pages, and a page where
+// a path built from an empty language name would lead.
+struct HelpFolders : ProgramFolderFixture {
+    HelpFolders() {
+        Write("LANGUAGE/HELP/ENGLISH/INDEX.HTML", "<html></html>");
+        Write("LANGUAGE/HELP/German/index.html", "<html></html>");
+        Write("LANGUAGE/HELP/INDEX.HTML", "<html></html>");
+    }
+};
+
+} // namespace
+
 class TestHelp : public QObject {
     Q_OBJECT
   private slots:
     void opensTheIndexOfTheLanguageInUse_data() {
         QTest::addColumn<QString>("languageFile");
-        QTest::addColumn<QString>("opened"); // relative to the program folder; "" none
+        QTest::addColumn<QString>("opened"); // relative to the program folder
         QTest::newRow("upper") << "ENGLISH.LNG"
                                << "LANGUAGE/HELP/ENGLISH/INDEX.HTML";
         QTest::newRow("lower") << "english.lng"
@@ -24,29 +38,31 @@ class TestHelp : public QObject {
         // No help folder: the path is still handed over; the desktop finds nothing.
         QTest::newRow("no help folder") << "klingon.lng"
                                         << "LANGUAGE/HELP/klingon/INDEX.HTML";
-        QTest::newRow("no language name") << "abcd"
-                                          << "";
-        QTest::newRow("empty") << ""
-                               << "";
     }
     void opensTheIndexOfTheLanguageInUse() {
         QFETCH(QString, languageFile);
         QFETCH(QString, opened);
-        ProgramFolderFixture dir;
-        dir.Write("LANGUAGE/HELP/ENGLISH/INDEX.HTML", "<html></html>");
-        dir.Write("LANGUAGE/HELP/German/index.html", "<html></html>");
-        // Would be opened by a path built from an empty language name.
-        dir.Write("LANGUAGE/HELP/INDEX.HTML", "<html></html>");
+        HelpFolders dir;
         platform::ScopedScriptedPlatform desk;
         LanguageFile = languageFile;
         ShowHelp(nullptr);
-        if (opened.isEmpty()) {
-            QVERIFY(desk->documents.isEmpty());
-            return;
-        }
         QCOMPARE(desk->documents.size(), 1);
         QCOMPARE(QDir::cleanPath(desk->documents[0]), QDir::cleanPath(dir.Path(opened)));
         QCOMPARE(LanguageFile, languageFile);
+    }
+
+    void opensNothingWithoutALanguageName_data() {
+        QTest::addColumn<QString>("languageFile");
+        QTest::newRow("no language name") << "abcd";
+        QTest::newRow("empty") << "";
+    }
+    void opensNothingWithoutALanguageName() {
+        QFETCH(QString, languageFile);
+        HelpFolders dir;
+        platform::ScopedScriptedPlatform desk;
+        LanguageFile = languageFile;
+        ShowHelp(nullptr);
+        QVERIFY(desk->documents.isEmpty());
     }
 };
 
