@@ -93,27 +93,31 @@ void TestPasswordLock::checkPassword_data() {
     QTest::addColumn<QStringList>("attempts");
     QTest::addColumn<bool>("opens");
     QTest::addColumn<int>("wrongBoxes");
+    QTest::addColumn<bool>("kept"); // the stored value; a plain one that opens becomes its hash
 
-    QTest::newRow("lock off asks nothing") << false << "#secret" << QStringList{} << true << 0;
-    QTest::newRow("no password, empty box") << true << "" << QStringList{""} << true << 0;
+    QTest::newRow("lock off asks nothing")
+        << false << "#secret" << QStringList{} << true << 0 << true;
+    QTest::newRow("no password, empty box") << true << "" << QStringList{""} << true << 0 << true;
     QTest::newRow("no password, something typed")
-        << true << "" << QStringList{"x", Cancel} << false << 1;
-    QTest::newRow("hashed, right") << true << "#Secret 1" << QStringList{"Secret 1"} << true << 0;
+        << true << "" << QStringList{"x", Cancel} << false << 1 << true;
+    QTest::newRow("hashed, right")
+        << true << "#Secret 1" << QStringList{"Secret 1"} << true << 0 << true;
     QTest::newRow("hashed, other letter case")
-        << true << "#Secret 1" << QStringList{"secret 1", Cancel} << false << 1;
+        << true << "#Secret 1" << QStringList{"secret 1", Cancel} << false << 1 << true;
     QTest::newRow("hashed, trailing blank counts")
-        << true << "#Secret 1" << QStringList{"Secret 1 ", Cancel} << false << 1;
+        << true << "#Secret 1" << QStringList{"Secret 1 ", Cancel} << false << 1 << true;
     QTest::newRow("hashed, wrong twice then right")
-        << true << "#Secret 1" << QStringList{"a", "b", "Secret 1"} << true << 2;
+        << true << "#Secret 1" << QStringList{"a", "b", "Secret 1"} << true << 2 << true;
     QTest::newRow("hashed, empty box")
-        << true << "#Secret 1" << QStringList{"", Cancel} << false << 1;
+        << true << "#Secret 1" << QStringList{"", Cancel} << false << 1 << true;
     QTest::newRow("plain, exact") << true << "Open Sesame" << QStringList{"Open Sesame"} << true
-                                  << 0;
+                                  << 0 << false;
     QTest::newRow("plain, other letter case")
-        << true << "Open Sesame" << QStringList{"open sesame", Cancel} << false << 1;
-    QTest::newRow("cancel at once") << true << "#Secret 1" << QStringList{Cancel} << false << 0;
+        << true << "Open Sesame" << QStringList{"open sesame", Cancel} << false << 1 << true;
+    QTest::newRow("cancel at once")
+        << true << "#Secret 1" << QStringList{Cancel} << false << 0 << true;
     QTest::newRow("closed with the close box")
-        << true << "#Secret 1" << QStringList{} << false << 0;
+        << true << "#Secret 1" << QStringList{} << false << 0 << true;
 }
 
 void TestPasswordLock::checkPassword() {
@@ -122,6 +126,7 @@ void TestPasswordLock::checkPassword() {
     QFETCH(QStringList, attempts);
     QFETCH(bool, opens);
     QFETCH(int, wrongBoxes);
+    QFETCH(bool, kept);
 
     OptionsFixture f;
     const QString storedValue = stored.startsWith('#') ? HashPassword(stored.mid(1)) : stored;
@@ -146,8 +151,7 @@ void TestPasswordLock::checkPassword() {
         const bool left = i == textsAfter.size() - 1;
         QCOMPARE(textsAfter[i], left ? QString() : attempts[i]);
     }
-    if (!opens || storedValue.isEmpty() || stored.startsWith('#'))
-        QCOMPARE(f.Stored("Securities/Password"), storedValue);
+    QCOMPARE(f.Stored("Securities/Password") == storedValue, kept);
 }
 
 void TestPasswordLock::plainStoredValueIsReplacedByItsHash() {

@@ -141,13 +141,12 @@ class TestTopTen : public QObject {
 
     void CheckTopTen_position_data() {
         QTest::addColumn<qint64>("scoreRaw"); // BestCredit in 1/10,000
-        QTest::addColumn<int>("position");    // 0: no entry
+        QTest::addColumn<int>("position");
         QTest::newRow("above all") << qint64(5000 * 10000) << 1;
         QTest::newRow("equal to row 3 ranks before it") << qint64(800 * 10000) << 3;
         QTest::newRow("between rows 2 and 3") << qint64(850 * 10000) << 3;
         QTest::newRow("a fraction above row 4") << qint64(700 * 10000 + 1) << 4;
         QTest::newRow("equal to row 10") << qint64(100 * 10000) << 10;
-        QTest::newRow("below all") << qint64(99 * 10000 + 9999) << 0;
     }
     void CheckTopTen_position() {
         QFETCH(qint64, scoreRaw);
@@ -157,18 +156,27 @@ class TestTopTen : public QObject {
         BestCredit = Currency::FromRaw(scoreRaw);
         p().inputAnswers.push_back(QStringLiteral("New"));
         CheckTopTen(nullptr);
-
-        if (position == 0) {
-            QVERIFY(p().inputs.empty());
-            QCOMPARE(ReadBytes(programFile()), before);
-            return;
-        }
         QCOMPARE(p().inputs.size(), size_t(1));
         QVERIFY(p().inputs[0].prompt.endsWith(QStringLiteral("number %1").arg(position)));
         QList<Row> expected = Descending();
         expected.insert(position - 1, {BestCredit.ToPlainText(), QStringLiteral("New")});
         expected.removeLast();
         VerifyRows(programFile(), expected);
+    }
+
+    void CheckTopTen_noEntry_data() {
+        QTest::addColumn<qint64>("scoreRaw");
+        QTest::newRow("below all") << qint64(99 * 10000 + 9999);
+    }
+    void CheckTopTen_noEntry() {
+        QFETCH(qint64, scoreRaw);
+        const QByteArray before = TableText(Descending());
+        WriteBytes(programFile(), before);
+        BestCredit = Currency::FromRaw(scoreRaw);
+        p().inputAnswers.push_back(QStringLiteral("New"));
+        CheckTopTen(nullptr);
+        QVERIFY(p().inputs.empty());
+        QCOMPARE(ReadBytes(programFile()), before);
     }
 
     void CheckTopTen_name_data() {
@@ -249,23 +257,29 @@ class TestTopTen : public QObject {
 
     void TopTenScoreValue_data() {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("isNumber");
         QTest::addColumn<qint64>("raw");
-        QTest::newRow("whole") << QStringLiteral("1234") << true << qint64(12340000);
-        QTest::newRow("fraction") << QStringLiteral("12.5") << true << qint64(125000);
-        QTest::newRow("blanks around") << QStringLiteral(" 7 ") << true << qint64(70000);
-        QTest::newRow("negative") << QStringLiteral("-3") << true << qint64(-30000);
-        QTest::newRow("empty") << QString() << false << qint64(0);
-        QTest::newRow("point alone") << QStringLiteral(".") << false << qint64(0);
-        QTest::newRow("grouped") << QStringLiteral("1,500") << false << qint64(0);
+        QTest::newRow("whole") << QStringLiteral("1234") << qint64(12340000);
+        QTest::newRow("fraction") << QStringLiteral("12.5") << qint64(125000);
+        QTest::newRow("blanks around") << QStringLiteral(" 7 ") << qint64(70000);
+        QTest::newRow("negative") << QStringLiteral("-3") << qint64(-30000);
     }
     void TopTenScoreValue() {
         QFETCH(QString, text);
-        QFETCH(bool, isNumber);
         QFETCH(qint64, raw);
         const auto value = ::TopTenScoreValue(text);
-        QCOMPARE(value.has_value(), isNumber);
-        if (value) QCOMPARE(value->Raw(), raw);
+        QVERIFY(value.has_value());
+        QCOMPARE(value->Raw(), raw);
+    }
+
+    void TopTenScoreValue_notANumber_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("point alone") << QStringLiteral(".");
+        QTest::newRow("grouped") << QStringLiteral("1,500");
+    }
+    void TopTenScoreValue_notANumber() {
+        QFETCH(QString, text);
+        QVERIFY(!::TopTenScoreValue(text).has_value());
     }
 
     void TopTenPath_programFolderFindsAnyLetterCase() {

@@ -112,39 +112,46 @@ class TestCurrency : public QObject {
 
     void ParseLeading_data() {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("fits");
         QTest::addColumn<qint64>("raw");
-        QTest::newRow("whole") << "50" << true << qint64(500000);
-        QTest::newRow("fraction") << "12.5" << true << qint64(125000);
-        QTest::newRow("trailing text") << "12.5abc" << true << qint64(125000);
-        QTest::newRow("no number") << "abc" << true << qint64(0);
-        QTest::newRow("empty") << "" << true << qint64(0);
-        QTest::newRow("sign only") << "-" << true << qint64(0);
-        QTest::newRow("leading blanks") << " \t7" << true << qint64(70000);
-        QTest::newRow("negative") << "-3.25" << true << qint64(-32500);
-        QTest::newRow("plus") << "+5" << true << qint64(50000);
-        QTest::newRow("point first") << ".5" << true << qint64(5000);
-        QTest::newRow("point last") << "5." << true << qint64(50000);
-        QTest::newRow("comma is no decimal sign") << "1,5" << true << qint64(10000);
-        QTest::newRow("exponent ignored") << "1e5" << true << qint64(10000);
-        QTest::newRow("5th decimal rounds up") << "1.23455" << true << qint64(12346);
-        QTest::newRow("5th decimal rounds down") << "1.23454999" << true << qint64(12345);
-        QTest::newRow("negative rounds away") << "-1.00005" << true << qint64(-10001);
-        QTest::newRow("leading zeros") << "0000000000000000000000012" << true << qint64(120000);
-        QTest::newRow("largest") << "922337203685477.5807" << true << qint64(INT64_MAX);
-        QTest::newRow("smallest") << "-922337203685477.5808" << true << qint64(INT64_MIN);
-        QTest::newRow("too large") << "922337203685478" << false << qint64(0);
-        QTest::newRow("rounding overflows") << "922337203685477.58075" << false << qint64(0);
-        QTest::newRow("many digits") << QString(400, '9') << false << qint64(0);
-        QTest::newRow("non-ASCII digits") << QString::fromUtf8("\u0661\u0662") << true << qint64(0);
+        QTest::newRow("whole") << "50" << qint64(500000);
+        QTest::newRow("fraction") << "12.5" << qint64(125000);
+        QTest::newRow("trailing text") << "12.5abc" << qint64(125000);
+        QTest::newRow("no number") << "abc" << qint64(0);
+        QTest::newRow("empty") << "" << qint64(0);
+        QTest::newRow("sign only") << "-" << qint64(0);
+        QTest::newRow("leading blanks") << " \t7" << qint64(70000);
+        QTest::newRow("negative") << "-3.25" << qint64(-32500);
+        QTest::newRow("plus") << "+5" << qint64(50000);
+        QTest::newRow("point first") << ".5" << qint64(5000);
+        QTest::newRow("point last") << "5." << qint64(50000);
+        QTest::newRow("comma is no decimal sign") << "1,5" << qint64(10000);
+        QTest::newRow("exponent ignored") << "1e5" << qint64(10000);
+        QTest::newRow("5th decimal rounds up") << "1.23455" << qint64(12346);
+        QTest::newRow("5th decimal rounds down") << "1.23454999" << qint64(12345);
+        QTest::newRow("negative rounds away") << "-1.00005" << qint64(-10001);
+        QTest::newRow("leading zeros") << "0000000000000000000000012" << qint64(120000);
+        QTest::newRow("largest") << "922337203685477.5807" << qint64(INT64_MAX);
+        QTest::newRow("smallest") << "-922337203685477.5808" << qint64(INT64_MIN);
+        QTest::newRow("non-ASCII digits") << QString::fromUtf8("\u0661\u0662") << qint64(0);
     }
     void ParseLeading() {
         QFETCH(QString, text);
-        QFETCH(bool, fits);
         QFETCH(qint64, raw);
         const std::optional<Currency> c = Currency::ParseLeading(text);
-        QCOMPARE(c.has_value(), fits);
-        if (fits) QCOMPARE(c->Raw(), raw);
+        QVERIFY(c.has_value());
+        QCOMPARE(c->Raw(), raw);
+    }
+
+    // A number that does not fit a currency value is no value at all.
+    void ParseLeading_tooLarge_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("too large") << "922337203685478";
+        QTest::newRow("rounding overflows") << "922337203685477.58075";
+        QTest::newRow("many digits") << QString(400, '9');
+    }
+    void ParseLeading_tooLarge() {
+        QFETCH(QString, text);
+        QVERIFY(!Currency::ParseLeading(text).has_value());
     }
 
     void ToPlainText_data() {

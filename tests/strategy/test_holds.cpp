@@ -226,16 +226,24 @@ class TestHolds : public QObject {
         QTest::newRow("ten written 10") << "10d" << 23;
         QTest::newRow("king of spades") << "Ks" << 52;
         QTest::newRow("two of clubs") << "2c" << 28;
-        QTest::newRow("no such rank") << "1s" << 0;
-        QTest::newRow("no such suit") << "Ax" << 0;
-        QTest::newRow("too long") << "Ahh" << 0;
-        QTest::newRow("empty") << "" << 0;
     }
     void CardNames() {
         QFETCH(QString, name);
         QFETCH(int, card);
         QCOMPARE(int(ParseCardName(name.toStdString())), card);
-        if (card) QCOMPARE(ParseCardName(CardName(int16_t(card))), int16_t(card));
+        QCOMPARE(ParseCardName(CardName(int16_t(card))), int16_t(card));
+    }
+
+    void CardNames_notACard_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("no such rank") << "1s";
+        QTest::newRow("no such suit") << "Ax";
+        QTest::newRow("too long") << "Ahh";
+        QTest::newRow("empty") << "";
+    }
+    void CardNames_notACard() {
+        QFETCH(QString, name);
+        QCOMPARE(int(ParseCardName(name.toStdString())), 0);
     }
 };
 

@@ -24,53 +24,55 @@ class TestTool : public QObject {
   private slots:
     void Commands_data() {
         QTest::addColumn<QStringList>("args");
-        QTest::addColumn<int>("exit");
         QTest::addColumn<QString>("out");
-        QTest::addColumn<QString>("err");
         QTest::newRow("pay table and return")
-            << QStringList{} << 0 << "8771749418 / 9657572925 = 90.827679854 %"
-            << "";
+            << QStringList{} << QStringLiteral("8771749418 / 9657572925 = 90.827679854 %");
         QTest::newRow("hand: suited 9-T-J first")
-            << QStringList{"hand", "9s", "Ts", "Js", "2d", "2c"} << 0 << "*  1 9s Ts Js -- --"
-            << "";
+            << QStringList{"hand", "9s", "Ts", "Js", "2d", "2c"}
+            << QStringLiteral("*  1 9s Ts Js -- --");
         QTest::newRow("hand: ten written 10, upper case")
-            << QStringList{"hand", "9S", "10S", "JS", "2D", "2C"} << 0 << "*  1 9s Ts Js -- --"
-            << "";
-        QTest::newRow("gamble") << QStringList{"gamble"} << 0 << "RED/BLACK"
-                                << "";
-        QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: quintalor-strategy"
-                              << "";
-        QTest::newRow("version") << QStringList{"--version"} << 0 << "quintalor-strategy 1."
-                                 << "";
-        QTest::newRow("card twice") << QStringList{"hand", "9s", "Ts", "9S", "2d", "2c"} << 2 << ""
-                                    << "card given twice: 9S";
-        QTest::newRow("no such card")
-            << QStringList{"hand", "9s", "Ts", "Js", "1d", "2c"} << 2 << ""
-            << "not a card: '1d'";
-        QTest::newRow("four cards") << QStringList{"hand", "9s", "Ts", "Js", "2d"} << 2 << ""
-                                    << "hand takes five cards, 4 given";
-        QTest::newRow("unknown command") << QStringList{"deal"} << 2 << ""
-                                         << "unknown command: 'deal'";
-        QTest::newRow("unknown option") << QStringList{"--fast"} << 2 << ""
-                                        << "unknown option: --fast";
-        QTest::newRow("extra argument") << QStringList{"gamble", "5"} << 2 << ""
-                                        << "gamble takes no arguments";
+            << QStringList{"hand", "9S", "10S", "JS", "2D", "2C"}
+            << QStringLiteral("*  1 9s Ts Js -- --");
+        QTest::newRow("gamble") << QStringList{"gamble"} << QStringLiteral("RED/BLACK");
+        QTest::newRow("help") << QStringList{"--help"}
+                              << QStringLiteral("Usage: quintalor-strategy");
+        QTest::newRow("version") << QStringList{"--version"}
+                                 << QStringLiteral("quintalor-strategy 1.");
     }
     void Commands() {
         QFETCH(QStringList, args);
-        QFETCH(int, exit);
         QFETCH(QString, out);
+        const Run r = Tool(args);
+        QCOMPARE(r.Exit, 0);
+        QVERIFY2(r.Out.contains(out), qPrintable(r.Out));
+        QCOMPARE(r.Err, QString());
+    }
+
+    // A wrong command line says why on the error output, points to --help and exits with 2.
+    void Commands_refused_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("card twice") << QStringList{"hand", "9s", "Ts", "9S", "2d", "2c"}
+                                    << QStringLiteral("card given twice: 9S");
+        QTest::newRow("no such card") << QStringList{"hand", "9s", "Ts", "Js", "1d", "2c"}
+                                      << QStringLiteral("not a card: '1d'");
+        QTest::newRow("four cards") << QStringList{"hand", "9s", "Ts", "Js", "2d"}
+                                    << QStringLiteral("hand takes five cards, 4 given");
+        QTest::newRow("unknown command")
+            << QStringList{"deal"} << QStringLiteral("unknown command: 'deal'");
+        QTest::newRow("unknown option")
+            << QStringList{"--fast"} << QStringLiteral("unknown option: --fast");
+        QTest::newRow("extra argument")
+            << QStringList{"gamble", "5"} << QStringLiteral("gamble takes no arguments");
+    }
+    void Commands_refused() {
+        QFETCH(QStringList, args);
         QFETCH(QString, err);
         const Run r = Tool(args);
-        QCOMPARE(r.Exit, exit);
-        QVERIFY2(r.Out.contains(out), qPrintable(r.Out));
-        if (err.isEmpty()) {
-            QCOMPARE(r.Err, QString());
-        } else {
-            QVERIFY2(r.Err.contains("quintalor-strategy: " + err), qPrintable(r.Err));
-            QVERIFY(r.Err.contains("--help"));
-            QCOMPARE(r.Out, QString());
-        }
+        QCOMPARE(r.Exit, 2);
+        QVERIFY2(r.Err.contains("quintalor-strategy: " + err), qPrintable(r.Err));
+        QVERIFY(r.Err.contains("--help"));
+        QCOMPARE(r.Out, QString());
     }
 
     void HelpNamesEveryCommand() {
