@@ -6,16 +6,22 @@
 class GambleTest : public QObject {
     Q_OBJECT
   private slots:
-    void guess_data();
-    void guess();
+    void guessRight_data();
+    void guessRight();
+    void guessWrong_data();
+    void guessWrong();
     void stepLimit_data();
     void stepLimit();
-    void take_data();
-    void take();
+    void takeCountingUp_data();
+    void takeCountingUp();
+    void takeAtOnce_data();
+    void takeAtOnce();
     void wrongGuessWithoutCreditEndsTheGame_data();
     void wrongGuessWithoutCreditEndsTheGame();
     void overflowLeavesTheMoneyAsItWas_data();
     void overflowLeavesTheMoneyAsItWas();
+    void overflowOfARightGuessLeavesTheMoneyAsItWas_data();
+    void overflowOfARightGuessLeavesTheMoneyAsItWas();
     void characterFollowsTheCredit_data();
     void characterFollowsTheCredit();
 };
@@ -37,40 +43,9 @@ static void RaiseAndGuess(TableFixture& f, int reference, int next, bool high) {
         f.table->imgLow_MouseDown(1);
 }
 
-void GambleTest::guess_data() {
-    QTest::addColumn<int>("raiseMode");
-    QTest::addColumn<int>("reference");
-    QTest::addColumn<int>("next");
-    QTest::addColumn<bool>("high");
-    QTest::addColumn<bool>("right");
-    QTest::addColumn<QString>("outcome");
-    QTest::newRow("higher, right")
-        << 0 << Clubs(7) << Diamonds(9) << true << true << "!!! HIGHER !!!";
-    QTest::newRow("lower, wrong") << 0 << Clubs(7) << Diamonds(9) << false << false
-                                  << "!!! HIGHER !!!";
-    QTest::newRow("equal counts as lower")
-        << 0 << Clubs(7) << Diamonds(7) << false << true << "!!! LOWER !!!";
-    QTest::newRow("equal loses higher")
-        << 0 << Clubs(7) << Diamonds(7) << true << false << "!!! LOWER !!!";
-    QTest::newRow("nothing beats an ace")
-        << 0 << Clubs(1) << Diamonds(13) << true << false << "!!! LOWER !!!";
-    QTest::newRow("ace above a two")
-        << 0 << Clubs(2) << Diamonds(1) << false << false << "!!! HIGHER !!!";
-    QTest::newRow("red, right") << 1 << Clubs(7) << Diamonds(9) << true << true << "!!! RED !!!";
-    QTest::newRow("red, wrong") << 1 << Clubs(7) << Spades(9) << true << false << "!!! BLACK !!!";
-    QTest::newRow("black, right") << 1 << Diamonds(7) << Spades(9) << false << true
-                                  << "!!! BLACK !!!";
-    QTest::newRow("black, wrong") << 1 << Clubs(7) << Hearts(12) << false << false << "!!! RED !!!";
-}
-
-void GambleTest::guess() {
-    QFETCH(int, raiseMode);
-    QFETCH(int, reference);
-    QFETCH(int, next);
-    QFETCH(bool, high);
-    QFETCH(bool, right);
-    QFETCH(QString, outcome);
-    TableFixture f;
+// From a flush won under raiseMode: raises on reference, checks the screen
+// that asks for the guess, then guesses high (HIGHER or RED) or low on next.
+static void GuessOnAFlush(TableFixture& f, int raiseMode, int reference, int next, bool high) {
     RaiseMode = static_cast<int16_t>(raiseMode);
     WinAFlush(f);
     f.Deck({reference});
@@ -91,18 +66,61 @@ void GambleTest::guess() {
         f.table->imgLow_MouseDown(1);
     QCOMPARE(f.table->imgCard[1]->Picture(), next);
     QCOMPARE(RaiseCount, int16_t(2));
-    if (right) {
-        QCOMPARE(HandWin, Currency::FromUnits(14));
-        QCOMPARE(f.table->GameMode, int16_t(ModeWin));
-        QCOMPARE(f.table->imgCharacter->Picture(), 303);
-        QCOMPARE(f.Info(), QStringLiteral("You can RAISE or TAKE..."));
-    } else {
-        QVERIFY(HandWin.IsZero());
-        QCOMPARE(f.table->GameMode, int16_t(ModePlaceBet));
-        QCOMPARE(f.table->imgCharacter->Picture(), 304);
-        QCOMPARE(f.Info(), outcome + QStringLiteral(" You Lose! Place your Bet..."));
-        QCOMPARE(f.table->lblHand->text(), QStringLiteral("0"));
-    }
+}
+
+void GambleTest::guessRight_data() {
+    QTest::addColumn<int>("raiseMode");
+    QTest::addColumn<int>("reference");
+    QTest::addColumn<int>("next");
+    QTest::addColumn<bool>("high");
+    QTest::newRow("higher, right") << 0 << Clubs(7) << Diamonds(9) << true;
+    QTest::newRow("equal counts as lower") << 0 << Clubs(7) << Diamonds(7) << false;
+    QTest::newRow("red, right") << 1 << Clubs(7) << Diamonds(9) << true;
+    QTest::newRow("black, right") << 1 << Diamonds(7) << Spades(9) << false;
+}
+
+void GambleTest::guessRight() {
+    QFETCH(int, raiseMode);
+    QFETCH(int, reference);
+    QFETCH(int, next);
+    QFETCH(bool, high);
+    TableFixture f;
+    GuessOnAFlush(f, raiseMode, reference, next, high);
+    QCOMPARE(HandWin, Currency::FromUnits(14));
+    QCOMPARE(f.table->GameMode, int16_t(ModeWin));
+    QCOMPARE(f.table->imgCharacter->Picture(), 303);
+    QCOMPARE(f.Info(), QStringLiteral("You can RAISE or TAKE..."));
+    QCOMPARE(Credit, Currency::FromUnits(49));
+}
+
+void GambleTest::guessWrong_data() {
+    QTest::addColumn<int>("raiseMode");
+    QTest::addColumn<int>("reference");
+    QTest::addColumn<int>("next");
+    QTest::addColumn<bool>("high");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("lower, wrong") << 0 << Clubs(7) << Diamonds(9) << false << "!!! HIGHER !!!";
+    QTest::newRow("equal loses higher") << 0 << Clubs(7) << Diamonds(7) << true << "!!! LOWER !!!";
+    QTest::newRow("nothing beats an ace")
+        << 0 << Clubs(1) << Diamonds(13) << true << "!!! LOWER !!!";
+    QTest::newRow("ace above a two") << 0 << Clubs(2) << Diamonds(1) << false << "!!! HIGHER !!!";
+    QTest::newRow("red, wrong") << 1 << Clubs(7) << Spades(9) << true << "!!! BLACK !!!";
+    QTest::newRow("black, wrong") << 1 << Clubs(7) << Hearts(12) << false << "!!! RED !!!";
+}
+
+void GambleTest::guessWrong() {
+    QFETCH(int, raiseMode);
+    QFETCH(int, reference);
+    QFETCH(int, next);
+    QFETCH(bool, high);
+    QFETCH(QString, outcome);
+    TableFixture f;
+    GuessOnAFlush(f, raiseMode, reference, next, high);
+    QVERIFY(HandWin.IsZero());
+    QCOMPARE(f.table->GameMode, int16_t(ModePlaceBet));
+    QCOMPARE(f.table->imgCharacter->Picture(), 304);
+    QCOMPARE(f.Info(), outcome + QStringLiteral(" You Lose! Place your Bet..."));
+    QCOMPARE(f.table->lblHand->text(), QStringLiteral("0"));
     QCOMPARE(Credit, Currency::FromUnits(49));
 }
 
@@ -141,15 +159,8 @@ void GambleTest::stepLimit() {
     QVERIFY(RaiseCount <= 5);
 }
 
-void GambleTest::take_data() {
-    QTest::addColumn<int>("button");
-    QTest::newRow("left counts up") << 1;
-    QTest::newRow("right at once") << 2;
-}
-
-void GambleTest::take() {
-    QFETCH(int, button);
-    TableFixture f;
+// Takes the flush's 7 with button: the credit 56 is the best credit, a bet to place next.
+static void TakeTheFlush(TableFixture& f, int button) {
     WinAFlush(f);
     f.os->ClearRecords();
     f.table->imgTake_MouseDown(button);
@@ -158,15 +169,36 @@ void GambleTest::take() {
     QCOMPARE(BestCredit, Currency::FromUnits(56));
     QCOMPARE(f.table->GameMode, int16_t(ModePlaceBet));
     QCOMPARE(f.Info(), QStringLiteral("Place your Bet..."));
-    if (button == 1) {
-        QCOMPARE(f.Sounds(), std::vector<int>(7, 8));
-        QCOMPARE(f.os->log.count(QStringLiteral("pause 50")), 7);
-    } else {
-        QVERIFY(f.Sounds().empty());
-        QVERIFY(f.os->pauses.empty());
-    }
     QCOMPARE(f.table->lblCredit->palette().color(QPalette::WindowText), QColor(Qt::white));
+}
+
+void GambleTest::takeCountingUp_data() {
+    QTest::addColumn<int>("button");
+    QTest::newRow("left counts up") << 1;
+}
+
+void GambleTest::takeCountingUp() {
+    QFETCH(int, button);
+    TableFixture f;
+    TakeTheFlush(f, button);
+    QCOMPARE(f.Sounds(), std::vector<int>(7, 8));
+    QCOMPARE(f.os->log.count(QStringLiteral("pause 50")), 7);
     // A lower credit later leaves the best credit alone.
+    f.table->imgBet_MouseDown(1);
+    QCOMPARE(BestCredit, Currency::FromUnits(56));
+}
+
+void GambleTest::takeAtOnce_data() {
+    QTest::addColumn<int>("button");
+    QTest::newRow("right at once") << 2;
+}
+
+void GambleTest::takeAtOnce() {
+    QFETCH(int, button);
+    TableFixture f;
+    TakeTheFlush(f, button);
+    QVERIFY(f.Sounds().empty());
+    QVERIFY(f.os->pauses.empty());
     f.table->imgBet_MouseDown(1);
     QCOMPARE(BestCredit, Currency::FromUnits(56));
 }
@@ -199,29 +231,16 @@ void GambleTest::wrongGuessWithoutCreditEndsTheGame() {
     QCOMPARE(f.Info(), QStringLiteral("Insert Coin..."));
 }
 
-void GambleTest::overflowLeavesTheMoneyAsItWas_data() {
-    QTest::addColumn<int>("action"); // 1 take counting, 2 take at once, 3 a right guess
-    QTest::addColumn<qint64>("credit");
-    QTest::addColumn<qint64>("win");
-    const qint64 unit = Currency::Scale;
-    QTest::newRow("take counting up") << 1 << qint64(INT64_MAX - 3 * unit) << qint64(7 * unit);
-    QTest::newRow("take at once") << 2 << qint64(INT64_MAX - 3 * unit) << qint64(7 * unit);
-    QTest::newRow("doubling a right guess") << 3 << qint64(49 * unit) << qint64(INT64_MAX / 2 + 1);
-}
-
-void GambleTest::overflowLeavesTheMoneyAsItWas() {
-    QFETCH(int, action);
-    QFETCH(qint64, credit);
-    QFETCH(qint64, win);
-    TableFixture f;
+// Credit and win set as given on a flush's win, what is on record cleared.
+static void SetTheMoney(TableFixture& f, qint64 credit, qint64 win) {
     WinAFlush(f);
     Credit = Currency::FromRaw(credit);
     HandWin = Currency::FromRaw(win);
     f.os->ClearRecords();
-    if (action == 3)
-        RaiseAndGuess(f, Clubs(7), Diamonds(9), true);
-    else
-        f.table->imgTake_MouseDown(action);
+}
+
+// The refusal of a sum the currency cannot hold, with the money as it was.
+static void CheckTheOverflowRefused(TableFixture& f, qint64 credit, qint64 win) {
     QCOMPARE(f.os->boxes.size(), size_t(1));
     QCOMPARE(
         f.os->boxes[0].text,
@@ -230,10 +249,43 @@ void GambleTest::overflowLeavesTheMoneyAsItWas() {
     QCOMPARE(Credit.Raw(), credit);
     QCOMPARE(HandWin.Raw(), win);
     QVERIFY(!f.table->Busy);
-    if (action != 3) {
-        QCOMPARE(f.table->GameMode, int16_t(ModeWin));
-        QVERIFY(f.os->pauses.empty()); // nothing was counted before the refusal
-    }
+}
+
+void GambleTest::overflowLeavesTheMoneyAsItWas_data() {
+    QTest::addColumn<int>("button"); // 1 take counting, 2 take at once
+    QTest::addColumn<qint64>("credit");
+    QTest::addColumn<qint64>("win");
+    const qint64 unit = Currency::Scale;
+    QTest::newRow("take counting up") << 1 << qint64(INT64_MAX - 3 * unit) << qint64(7 * unit);
+    QTest::newRow("take at once") << 2 << qint64(INT64_MAX - 3 * unit) << qint64(7 * unit);
+}
+
+void GambleTest::overflowLeavesTheMoneyAsItWas() {
+    QFETCH(int, button);
+    QFETCH(qint64, credit);
+    QFETCH(qint64, win);
+    TableFixture f;
+    SetTheMoney(f, credit, win);
+    f.table->imgTake_MouseDown(button);
+    CheckTheOverflowRefused(f, credit, win);
+    QCOMPARE(f.table->GameMode, int16_t(ModeWin));
+    QVERIFY(f.os->pauses.empty()); // nothing was counted before the refusal
+}
+
+void GambleTest::overflowOfARightGuessLeavesTheMoneyAsItWas_data() {
+    QTest::addColumn<qint64>("credit");
+    QTest::addColumn<qint64>("win");
+    QTest::newRow("doubling a right guess")
+        << qint64(49 * Currency::Scale) << qint64(INT64_MAX / 2 + 1);
+}
+
+void GambleTest::overflowOfARightGuessLeavesTheMoneyAsItWas() {
+    QFETCH(qint64, credit);
+    QFETCH(qint64, win);
+    TableFixture f;
+    SetTheMoney(f, credit, win);
+    RaiseAndGuess(f, Clubs(7), Diamonds(9), true);
+    CheckTheOverflowRefused(f, credit, win);
 }
 
 void GambleTest::characterFollowsTheCredit_data() {
