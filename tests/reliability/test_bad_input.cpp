@@ -123,11 +123,19 @@ void CompareOutcome(Outcome outcome, const QStringList& got, const QStringList& 
     }
 }
 
-void AddRows(const QByteArray& proper) {
+// The bad files built from proper, those whose outcome passes keep.
+void AddRows(
+    const QByteArray& proper, bool (*keep)(Outcome) = [](Outcome) { return true; }) {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<Outcome>("outcome");
     for (const BadFile& f : BadFilesFrom(proper))
-        QTest::newRow(f.name) << f.bytes << f.outcome;
+        if (keep(f.outcome)) QTest::newRow(f.name) << f.bytes << f.outcome;
+}
+bool Whole(Outcome outcome) {
+    return outcome != Outcome::Partial;
+}
+bool Cut(Outcome outcome) {
+    return outcome == Outcome::Partial;
 }
 
 // The language file: every key of the string table translated.
@@ -249,6 +257,41 @@ class TestBadInput : public QObject {
     QTemporaryDir program;
     QByteArray properGame; // a saved game of credit 50
 
+    // The translator's card of a language file of bytes, its picture a file that is no picture.
+    std::unique_ptr<frmTranslator> OpenCard(const QByteArray& bytes) {
+        WriteBytes(BadLanguagePath(), bytes);
+        WriteBytes(program.filePath(QStringLiteral("LANGUAGE/HELP/bad/AUTHOR.JPG")),
+                   bytes.left(4096));
+        auto card = std::make_unique<frmTranslator>();
+        card->InitForm(QStringLiteral("bad.lng"));
+        return card;
+    }
+    QString BadLanguagePath() const {
+        return program.filePath(QStringLiteral("LANGUAGE/STRINGS/BAD.LNG"));
+    }
+
+    // The end of a game enters its score into whatever the file holds, at the
+    // top; rows are the rows shown then.
+    void EnterATopScore(const QByteArray& bytes, QStringList& rows) {
+        WriteBytes(program.filePath(TopTenFileName), bytes);
+        desktop->inputAnswers = {QStringLiteral("New")};
+        BestCredit = Currency::FromUnits(999);
+        CheckTopTen(nullptr);
+        QCOMPARE(desktop->inputs.size(), size_t(1));
+        QVERIFY(desktop->inputs.back().prompt.endsWith(QStringLiteral(" 1")));
+        desktop->ClearRecords();
+        rows = WindowRows();
+        QCOMPARE(rows[0], QStringLiteral(" New|999 "));
+    }
+
+    // Saving over the file at path gives a game that opens.
+    void SaveOverAndOpen(const QString& path) {
+        WriteGameFile(path, Currency::FromUnits(75));
+        const SavedGameCheck saved = ReadGameFile(path);
+        QCOMPARE(int(saved.status), int(SavedGameCheck::Valid));
+        QCOMPARE(saved.credit, Currency::FromUnits(75));
+    }
+
   private slots:
     void initTestCase() {
         platform::SetProgramFolder(program.path());
@@ -283,33 +326,32 @@ class TestBadInput : public QObject {
     }
 
     void translatorCard_data() {
-        AddRows(ProperLanguage());
+        AddRows(ProperLanguage(), Whole);
         QTest::newRow("unmapped code-page bytes in the texts")
             << ProperLanguage(Unmapped) << Outcome::Proper;
     }
     void translatorCard() {
         QFETCH(QByteArray, bytes);
         QFETCH(Outcome, outcome);
-        const QString path =
-            WriteBytes(program.filePath(QStringLiteral("LANGUAGE/STRINGS/BAD.LNG")), bytes);
-        // A picture file that is no picture: the field stays empty.
-        WriteBytes(program.filePath(QStringLiteral("LANGUAGE/HELP/bad/AUTHOR.JPG")),
-                   bytes.left(4096));
-        frmTranslator card;
-        card.InitForm(QStringLiteral("bad.lng"));
+        const auto card = OpenCard(bytes);
         const QString s = bytes.contains(Unmapped + "\r\n") ? FromAnsi(Unmapped) : QString();
-        if (outcome == Outcome::Partial) {
-            // The HEADER stands first and whole in the cut file.
-            QCOMPARE(card.lblName->text(), QStringLiteral("Ann"));
-        } else {
-            CompareOutcome(
-                outcome,
-                {card.lblName->text(), card.lblLanguage->text(), card.lblLastUpdate->text()},
-                {"Ann" + s, "Esperanto" + s + " (v2.1)", "2026-12-21" + s},
-                {QString(), QStringLiteral(" (v1.0)"), QString()});
-        }
-        QVERIFY(!card.imgAuthor->HasPicture());
-        QCOMPARE(ReadBytes(path), bytes);
+        CompareOutcome(
+            outcome,
+            {card->lblName->text(), card->lblLanguage->text(), card->lblLastUpdate->text()},
+            {"Ann" + s, "Esperanto" + s + " (v2.1)", "2026-12-21" + s},
+            {QString(), QStringLiteral(" (v1.0)"), QString()});
+        QVERIFY(!card->imgAuthor->HasPicture());
+        QCOMPARE(ReadBytes(BadLanguagePath()), bytes);
+    }
+
+    void translatorCardOfACutFile_data() { AddRows(ProperLanguage(), Cut); }
+    void translatorCardOfACutFile() {
+        QFETCH(QByteArray, bytes);
+        const auto card = OpenCard(bytes);
+        // The HEADER stands first and whole in the cut file.
+        QCOMPARE(card->lblName->text(), QStringLiteral("Ann"));
+        QVERIFY(!card->imgAuthor->HasPicture());
+        QCOMPARE(ReadBytes(BadLanguagePath()), bytes);
     }
 
     void topTenWindow_data() {
@@ -328,35 +370,30 @@ class TestBadInput : public QObject {
         QCOMPARE(ReadBytes(path), bytes);
     }
 
-    // The end of a game enters its score into whatever the file holds.
-    void topTenEntry_data() { AddRows(ProperTopTen()); }
+    void topTenEntry_data() { AddRows(ProperTopTen(), Whole); }
     void topTenEntry() {
         QFETCH(QByteArray, bytes);
         QFETCH(Outcome, outcome);
-        WriteBytes(program.filePath(TopTenFileName), bytes);
-        desktop->inputAnswers = {QStringLiteral("New")};
-        BestCredit = Currency::FromUnits(999);
-        CheckTopTen(nullptr);
-        QCOMPARE(desktop->inputs.size(), size_t(1));
-        QVERIFY(desktop->inputs.back().prompt.endsWith(QStringLiteral(" 1")));
-        desktop->ClearRecords();
-        const QStringList rows = WindowRows();
-        QCOMPARE(rows[0], QStringLiteral(" New|999 "));
+        QStringList rows;
+        EnterATopScore(bytes, rows);
         // Rows the file lacked move down as score 0 with an empty name.
-        if (outcome != Outcome::Partial)
-            CompareOutcome(outcome, rows.mid(1), TopTenShown(false).mid(0, 9),
-                           QStringList(9, QStringLiteral(" |0 ")));
+        CompareOutcome(outcome, rows.mid(1), TopTenShown(false).mid(0, 9),
+                       QStringList(9, QStringLiteral(" |0 ")));
+    }
+
+    void topTenEntryIntoACutFile_data() { AddRows(ProperTopTen(), Cut); }
+    void topTenEntryIntoACutFile() {
+        QFETCH(QByteArray, bytes);
+        QStringList rows;
+        EnterATopScore(bytes, rows);
     }
 
     void savedGame_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("status");
         const int corrupted = SavedGameCheck::Corrupted;
-        for (const BadFile& f : BadFilesFrom(properGame)) {
-            // A proper game after huge junk or with odd line ends still opens.
-            const int status = f.outcome == Outcome::Proper ? SavedGameCheck::Valid : corrupted;
-            QTest::newRow(f.name) << f.bytes << status;
-        }
+        for (const BadFile& f : BadFilesFrom(properGame))
+            if (f.outcome != Outcome::Proper) QTest::newRow(f.name) << f.bytes << corrupted;
         const QByteArray creditKey = ToAnsi(TextToHex(QStringLiteral("Credit")));
         const qsizetype valueAt = properGame.indexOf(creditKey + "=") + creditKey.size() + 1;
         QByteArray unmapped = properGame;
@@ -379,25 +416,33 @@ class TestBadInput : public QObject {
                                 ToAnsi(ComputeSignature(values)) + "\r\n";
         QTest::newRow("10,000-character credit, signed")
             << signedLong << int(SavedGameCheck::Unusable);
-        QTest::newRow("10,000-character signature")
-            << properGame + "\r\n" + ToAnsi(TextToHex(QStringLiteral("Signature"))) + "=" +
-                   QByteArray(10000, 'C')
-            << int(SavedGameCheck::Valid); // the first signature wins
     }
     void savedGame() {
         QFETCH(QByteArray, bytes);
         QFETCH(int, status);
         const QString path = WriteBytes(program.filePath(QStringLiteral("bad.qtg")), bytes);
-        const SavedGameCheck check = ReadGameFile(path);
-        QCOMPARE(int(check.status), status);
-        if (status == SavedGameCheck::Valid) QCOMPARE(check.credit, Currency::FromUnits(50));
+        QCOMPARE(int(ReadGameFile(path).status), status);
         QCOMPARE(ReadBytes(path), bytes);
+        SaveOverAndOpen(path);
+    }
 
-        // Saving over such a file gives a game that opens.
-        WriteGameFile(path, Currency::FromUnits(75));
-        const SavedGameCheck saved = ReadGameFile(path);
-        QCOMPARE(int(saved.status), int(SavedGameCheck::Valid));
-        QCOMPARE(saved.credit, Currency::FromUnits(75));
+    // A proper game after huge junk or with odd line ends still opens.
+    void savedGameThatOpens_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        for (const BadFile& f : BadFilesFrom(properGame))
+            if (f.outcome == Outcome::Proper) QTest::newRow(f.name) << f.bytes;
+        QTest::newRow("10,000-character signature") // the first signature wins
+            << properGame + "\r\n" + ToAnsi(TextToHex(QStringLiteral("Signature"))) + "=" +
+                   QByteArray(10000, 'C');
+    }
+    void savedGameThatOpens() {
+        QFETCH(QByteArray, bytes);
+        const QString path = WriteBytes(program.filePath(QStringLiteral("bad.qtg")), bytes);
+        const SavedGameCheck check = ReadGameFile(path);
+        QCOMPARE(int(check.status), int(SavedGameCheck::Valid));
+        QCOMPARE(check.credit, Currency::FromUnits(50));
+        QCOMPARE(ReadBytes(path), bytes);
+        SaveOverAndOpen(path);
     }
 
     void notRegularFiles_data() {
