@@ -43,25 +43,34 @@ class TestMoney : public QObject {
         QCOMPARE(Describe(::StakeForDeal(Money(qPrintable(credit)), int16_t(lastBet))), stake);
     }
 
-    void BetButton_data() {
+    void PlaceBet_data() {
         QTest::addColumn<QString>("credit");
-        QTest::addColumn<int>("bet"); // 0: placing the first bet
         QTest::addColumn<QString>("stake");
-        QTest::newRow("place with credit") << "50" << 0 << "bet 1 left 49";
-        QTest::newRow("place with one unit") << "1" << 0 << "bet 1 left 0";
-        QTest::newRow("place with half a unit") << "0.5" << 0 << "none";
-        QTest::newRow("place with nothing") << "0" << 0 << "none";
+        QTest::newRow("place with credit") << "50" << QStringLiteral("bet 1 left 49");
+        QTest::newRow("place with one unit") << "1" << QStringLiteral("bet 1 left 0");
+        QTest::newRow("place with half a unit") << "0.5" << QStringLiteral("none");
+        QTest::newRow("place with nothing") << "0" << QStringLiteral("none");
+    }
+    void PlaceBet() {
+        QFETCH(QString, credit);
+        QFETCH(QString, stake);
+        QCOMPARE(Describe(::PlaceBet(Money(qPrintable(credit)))), stake);
+    }
+
+    void RaiseBet_data() {
+        QTest::addColumn<QString>("credit");
+        QTest::addColumn<int>("bet");
+        QTest::addColumn<QString>("stake");
         QTest::newRow("raise") << "49" << 1 << "bet 2 left 48";
         QTest::newRow("raise with a fraction left") << "1.5" << 3 << "bet 4 left 0.5";
         QTest::newRow("raise with half a unit") << "0.5" << 3 << "none";
         QTest::newRow("raise at the top") << "40" << 20 << "none";
     }
-    void BetButton() {
+    void RaiseBet() {
         QFETCH(QString, credit);
         QFETCH(int, bet);
         QFETCH(QString, stake);
-        const Currency c = Money(qPrintable(credit));
-        QCOMPARE(Describe(bet == 0 ? PlaceBet(c) : RaiseBet(c, int16_t(bet), 20)), stake);
+        QCOMPARE(Describe(::RaiseBet(Money(qPrintable(credit)), int16_t(bet), 20)), stake);
     }
 
     void PlayableCredit_data() {

@@ -52,6 +52,11 @@ double WinRunFromRaise(uint64_t seen, GambleMode mode, int steps) {
     }
     return sum / left;
 }
+
+void CompareChance(double exact, double enumerated) {
+    QVERIFY2(qAbs(exact - enumerated) < 1e-12,
+             qPrintable(QString("%1 vs %2").arg(exact, 0, 'g', 15).arg(enumerated, 0, 'g', 15)));
+}
 } // namespace
 
 class TestGambleOdds : public QObject {
@@ -121,14 +126,7 @@ class TestGambleOdds : public QObject {
         const QString hand = "Qs Qd 7c 7h 2s 9d 4c Jh";
         QTest::newRow("two guesses after a seven") << hand << "7c" << HL << 2;
         QTest::newRow("three guesses after a queen") << hand << "Qd" << HL << 3;
-        QTest::newRow("reference still to come, two guesses") << hand << "" << HL << 2;
         QTest::newRow("red/black, three guesses") << hand << "9d" << RB << 3;
-        QTest::newRow("red/black from the raise, two guesses") << hand << "" << RB << 2;
-        // A deck of eight cards: where a greedy guess would go wrong.
-        const QString most = "2h 3h 4h 5h 6h 7h 8h 9h Th Jh Qh Kh Ah 2d 3d 4d 5d 6d 7d 8d 9d Td Jd "
-                             "Qd Kd Ad 2c 3c 4c 5c 6c 7c 8c 9c Tc Jc Qc Kc Ac 2s 3s 4s 5s 6s";
-        QTest::newRow("eight cards left, four guesses from the raise") << most << "" << HL << 4;
-        QTest::newRow("eight cards left, four red/black") << most << "" << RB << 4;
     }
     void RunsMatchEnumeration() {
         QFETCH(QString, seen);
@@ -137,21 +135,40 @@ class TestGambleOdds : public QObject {
         QFETCH(int, guesses);
         const GambleMode m = GambleMode(mode);
         const CardSet set = MakeCardSet(Parse(seen));
-        const int16_t prev = previous.isEmpty() ? 0 : ParseCardName(previous.toStdString());
+        const int16_t prev = ParseCardName(previous.toStdString());
         const Fraction exact = GambleWinChance(set, prev, m, guesses);
-        const double expected =
-            prev ? WinRun(set, prev, m, guesses) : WinRunFromRaise(set, m, guesses);
-        QVERIFY2(qAbs(exact.Value() - expected) < 1e-12,
-                 qPrintable(
-                     QString("%1 vs %2").arg(exact.Value(), 0, 'g', 15).arg(expected, 0, 'g', 15)));
-        if (prev) {
-            // The better button now, given the guesses still to come.
-            const Fraction hi = GuessWinChance(set, prev, m, GuessHighOrRed, guesses);
-            const Fraction lo = GuessWinChance(set, prev, m, GuessLowOrBlack, guesses);
-            QVERIFY(qAbs(hi.Value() - WinRun(set, prev, m, guesses, GuessHighOrRed)) < 1e-12);
-            QVERIFY(qAbs(lo.Value() - WinRun(set, prev, m, guesses, GuessLowOrBlack)) < 1e-12);
-            QVERIFY(exact == hi || exact == lo);
-        }
+        CompareChance(exact.Value(), WinRun(set, prev, m, guesses));
+        // The better button now, given the guesses still to come.
+        const Fraction hi = GuessWinChance(set, prev, m, GuessHighOrRed, guesses);
+        const Fraction lo = GuessWinChance(set, prev, m, GuessLowOrBlack, guesses);
+        QVERIFY(qAbs(hi.Value() - WinRun(set, prev, m, guesses, GuessHighOrRed)) < 1e-12);
+        QVERIFY(qAbs(lo.Value() - WinRun(set, prev, m, guesses, GuessLowOrBlack)) < 1e-12);
+        QVERIFY(exact == hi || exact == lo);
+    }
+
+    // With the reference card still to come, as just after the raise.
+    void RunsMatchEnumerationFromTheRaise_data() {
+        QTest::addColumn<QString>("seen");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("guesses");
+        const int HL = GambleHigherLower, RB = GambleRedBlack;
+        const QString hand = "Qs Qd 7c 7h 2s 9d 4c Jh";
+        QTest::newRow("reference still to come, two guesses") << hand << HL << 2;
+        QTest::newRow("red/black from the raise, two guesses") << hand << RB << 2;
+        // A deck of eight cards: where a greedy guess would go wrong.
+        const QString most = "2h 3h 4h 5h 6h 7h 8h 9h Th Jh Qh Kh Ah 2d 3d 4d 5d 6d 7d 8d 9d Td Jd "
+                             "Qd Kd Ad 2c 3c 4c 5c 6c 7c 8c 9c Tc Jc Qc Kc Ac 2s 3s 4s 5s 6s";
+        QTest::newRow("eight cards left, four guesses from the raise") << most << HL << 4;
+        QTest::newRow("eight cards left, four red/black") << most << RB << 4;
+    }
+    void RunsMatchEnumerationFromTheRaise() {
+        QFETCH(QString, seen);
+        QFETCH(int, mode);
+        QFETCH(int, guesses);
+        const GambleMode m = GambleMode(mode);
+        const CardSet set = MakeCardSet(Parse(seen));
+        CompareChance(GambleWinChance(set, 0, m, guesses).Value(),
+                      WinRunFromRaise(set, m, guesses));
     }
 
     void FreshDeckValues() {
