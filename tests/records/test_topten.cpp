@@ -65,6 +65,13 @@ class TestTopTen : public QObject {
     std::unique_ptr<QTemporaryDir> program, userData;
     std::unique_ptr<ScopedScriptedPlatform> scripted;
     QString programFile() const { return program->filePath(TopTenFileName); }
+    // A game ends with the score raw over the descending table, the name "New" to answer.
+    void EndWithScore(qint64 raw) {
+        WriteBytes(programFile(), TableText(Descending()));
+        BestCredit = Currency::FromRaw(raw);
+        p().inputAnswers.push_back(QStringLiteral("New"));
+        CheckTopTen(nullptr);
+    }
     QString userFile() const {
         return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
             .filePath(TopTenFileName);
@@ -151,11 +158,7 @@ class TestTopTen : public QObject {
     void CheckTopTen_position() {
         QFETCH(qint64, scoreRaw);
         QFETCH(int, position);
-        const QByteArray before = TableText(Descending());
-        WriteBytes(programFile(), before);
-        BestCredit = Currency::FromRaw(scoreRaw);
-        p().inputAnswers.push_back(QStringLiteral("New"));
-        CheckTopTen(nullptr);
+        EndWithScore(scoreRaw);
         QCOMPARE(p().inputs.size(), size_t(1));
         QVERIFY(p().inputs[0].prompt.endsWith(QStringLiteral("number %1").arg(position)));
         QList<Row> expected = Descending();
@@ -170,13 +173,9 @@ class TestTopTen : public QObject {
     }
     void CheckTopTen_noEntry() {
         QFETCH(qint64, scoreRaw);
-        const QByteArray before = TableText(Descending());
-        WriteBytes(programFile(), before);
-        BestCredit = Currency::FromRaw(scoreRaw);
-        p().inputAnswers.push_back(QStringLiteral("New"));
-        CheckTopTen(nullptr);
+        EndWithScore(scoreRaw);
         QVERIFY(p().inputs.empty());
-        QCOMPARE(ReadBytes(programFile()), before);
+        QCOMPARE(ReadBytes(programFile()), TableText(Descending()));
     }
 
     void CheckTopTen_name_data() {
