@@ -2,6 +2,7 @@
 
 #include "media/frmSplashScreen.h"
 #include "options/mdlSecurities.h"
+#include "platform/FontConfigLoad.h"
 #include "platform/QtPlatform.h"
 #include "records/mdlPreferences.h"
 #include "resources/mdlPictures.h"
@@ -18,6 +19,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <malloc.h>
 
 namespace {
 
@@ -74,6 +76,7 @@ std::unique_ptr<frmVideoPoker> StartUp(clsSingleInstance& instance, const QStrin
     QApplication::setOverrideCursor(Qt::WaitCursor);
     os.DoEvents();
 
+    platform::FinishLoadingFontConfig();
     auto splash = std::make_unique<frmSplashScreen>();
     splash->InitForm();
     splash->show();
@@ -111,6 +114,13 @@ std::unique_ptr<frmVideoPoker> StartUp(clsSingleInstance& instance, const QStrin
 
 int Main(int argc, char** argv) {
     Timestamp("main");
+    // The pictures are blocks of a megabyte and more that come and go while
+    // the table is drawn. Once the first is freed glibc raises its threshold
+    // for mapping such blocks on their own and carves the next ones from the
+    // heap, whose freed space then stays with the process; its default,
+    // set explicitly, stays fixed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    platform::StartLoadingFontConfig();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quintalor"));
     QApplication::setOrganizationName(QStringLiteral("Quintalor"));
@@ -124,6 +134,7 @@ int Main(int argc, char** argv) {
 
     clsSingleInstance instance;
     std::unique_ptr<frmVideoPoker> table = StartUp(instance, clsSingleInstance::DefaultLockPath());
+    platform::FinishLoadingFontConfig();
     if (!table) return 0;
 
     if (qEnvironmentVariableIntValue("QUINTALOR_EXIT_AFTER_START"))
