@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
+#include <QImageReader>
 #include <QScreen>
+#include <utility>
 
 using namespace pictures;
 
@@ -153,8 +155,12 @@ namespace {
 QImage PreDrawn(int number, qreal dpr) {
     if (!qFuzzyCompare(dpr, 1.0)) return {};
     const QString path = QStringLiteral(":/predrawn/%1.png").arg(number);
-    QImage image;
-    if (!QFile::exists(path) || !image.load(path)) return {};
+    if (!QFile::exists(path)) return {};
+    // Told the format, the reader loads no other image plugin to guess it.
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    if (image.isNull()) return {};
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
@@ -180,7 +186,7 @@ QPixmap LoadBitmap(int number, qreal dpr) {
     if (it == cache.pictures.end()) {
         QImage image = PreDrawn(number, dpr);
         if (image.isNull()) image = RenderBitmap(number, dpr);
-        it = cache.pictures.insert(key, QPixmap::fromImage(image));
+        it = cache.pictures.insert(key, QPixmap::fromImage(std::move(image)));
     }
     return *it;
 }
