@@ -2,9 +2,7 @@
 
 #include "language/mdlLanguage.h"
 #include "rules/mdlGameState.h"
-#include "storage/AnsiCodePage.h"
 #include "storage/FileAccess.h"
-#include "storage/ProfileFile.h"
 
 #include <cstring>
 
@@ -70,7 +68,6 @@ const std::array<AdvisorTextKey, 54> AdvisorTextKeys = {{
 
 namespace {
 
-constexpr qsizetype MaxTextLength = 254;
 const char* const Section = "ADVISOR";
 
 std::array<QString, AdvisorTextKeys.size()> Defaults() {
@@ -94,12 +91,9 @@ QString AdvisorText(const char* key) {
 
 void LoadAdvisorTexts() {
     const QByteArray bytes = ReadRegularFile(LanguageFilePath(LanguageFile)).bytes;
-    for (size_t i = 0; i < AdvisorTextKeys.size(); ++i) {
-        const std::optional<QByteArray> value =
-            profile::FindValue(bytes, Section, AdvisorTextKeys[i].key);
-        Texts[i] = value ? FromAnsi(*value).left(MaxTextLength)
-                         : QString::fromUtf8(AdvisorTextKeys[i].defaultText);
-    }
+    for (size_t i = 0; i < AdvisorTextKeys.size(); ++i)
+        Texts[i] =
+            LanguageText(bytes, Section, AdvisorTextKeys[i].key, AdvisorTextKeys[i].defaultText);
     LoadedFrom = LanguageFile;
 }
 

@@ -137,10 +137,15 @@ void LoadLanguage() {
     const QByteArray bytes = ReadRegularFile(LanguageFilePath(LanguageFile)).bytes;
     for (size_t i = 0; i < StringKeys.size(); ++i) {
         const StringKey& k = StringKeys[i];
-        const std::optional<QByteArray> value = profile::FindValue(bytes, k.section, k.key);
-        Texts[i] = value ? FromAnsi(*value).left(MaxTextLength) : QString::fromUtf8(k.defaultText);
+        Texts[i] = LanguageText(bytes, k.section, k.key, k.defaultText);
     }
     LoadQtTranslations(LanguageFile);
+}
+
+QString LanguageText(const QByteArray& file, const char* section, const char* key,
+                     const char* defaultText) {
+    const std::optional<QByteArray> value = profile::FindValue(file, section, key);
+    return value ? FromAnsi(*value).left(MaxTextLength) : QString::fromUtf8(defaultText);
 }
 
 void ResetLanguage() {

@@ -19,6 +19,10 @@ QString Txt(const char* section, const char* key);
 
 // Fills the table from LANGUAGE/STRINGS/<LanguageFile>; defaults for whatever is missing.
 void LoadLanguage();
+// SECTION/Key of a language file's bytes read as every text of the game is
+// (its code page, at most 254 characters); defaultText when the file lacks it.
+QString LanguageText(const QByteArray& file, const char* section, const char* key,
+                     const char* defaultText);
 // Back to the built-in defaults (program start; tests).
 void ResetLanguage();
 
