@@ -2,11 +2,11 @@
 
 #include "resources/PictureKit.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QHash>
-#include <QImageReader>
+#include <QResource>
 #include <QScreen>
+#include <cstring>
 #include <utility>
 
 using namespace pictures;
@@ -151,17 +151,24 @@ BitmapCache& Cache() {
 namespace {
 
 // A bitmap the build drew ahead (the splash screen's, at the usual pixel
-// ratio), when the program carries it; null otherwise.
+// ratio), when the program carries it; null otherwise. The program holds its
+// rows as they are in memory, so the image is the carried bytes themselves.
 QImage PreDrawn(int number, qreal dpr) {
     if (!qFuzzyCompare(dpr, 1.0)) return {};
-    const QString path = QStringLiteral(":/predrawn/%1.png").arg(number);
-    if (!QFile::exists(path)) return {};
-    // Told the format, the reader loads no other image plugin to guess it.
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    const QImage image = reader.read();
-    if (image.isNull()) return {};
-    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QResource rows(QStringLiteral(":/predrawn/%1.argb").arg(number));
+    const QSize size = BitmapSize(number);
+    const qsizetype rowBytes = qsizetype(size.width()) * 4;
+    if (!rows.isValid() || rows.compressionAlgorithm() != QResource::NoCompression ||
+        rows.size() != rowBytes * size.height())
+        return {};
+    const QImage carried(rows.data(), size.width(), size.height(), rowBytes,
+                         QImage::Format_ARGB32_Premultiplied);
+    if (reinterpret_cast<quintptr>(rows.data()) % alignof(quint32) == 0) return carried;
+    // Pixels are read as 32-bit words: rows the resource placed out of line
+    // are copied into an image of their own.
+    QImage aligned(size, QImage::Format_ARGB32_Premultiplied);
+    std::memcpy(aligned.bits(), rows.data(), size_t(rows.size()));
+    return aligned;
 }
 
 } // namespace

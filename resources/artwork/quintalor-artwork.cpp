@@ -2,11 +2,14 @@
 //   quintalor-artwork icon <number> <pixels> <out.png>
 //   quintalor-artwork bitmap <number> <pixels> <out.png>   (pixels: longer side; 0 natural)
 //   quintalor-artwork sheet <folder>                        (contact sheets for a look)
+//   quintalor-artwork rows <number> <out>    (natural size, premultiplied ARGB rows, as
+//                                             the program carries its pre-drawn pictures)
 
 #include "resources/Themes.h"
 #include "resources/mdlPictures.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QPainter>
@@ -17,7 +20,8 @@ namespace {
 
 int Usage() {
     std::fprintf(stderr, "usage: quintalor-artwork icon|bitmap <number> <pixels> <out.png>\n"
-                         "       quintalor-artwork sheet <folder>\n");
+                         "       quintalor-artwork sheet <folder>\n"
+                         "       quintalor-artwork rows <number> <out>\n");
     return 2;
 }
 
@@ -138,6 +142,21 @@ int WriteSheets(const QString& folder) {
     return 0;
 }
 
+int WriteRows(int number, const QString& path) {
+    const QImage image =
+        RenderBitmap(number, 1).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QFile out(path);
+    if (image.isNull() || !out.open(QIODevice::WriteOnly) ||
+        out.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()) !=
+            image.sizeInBytes() ||
+        !out.flush()) {
+        std::fprintf(stderr, "quintalor-artwork: cannot write bitmap %d to %s\n", number,
+                     qPrintable(path));
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -146,6 +165,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() == 3 && args[1] == "sheet") return WriteSheets(args[2]);
+    if (args.size() == 4 && args[1] == "rows") return WriteRows(args[2].toInt(), args[3]);
     if (args.size() != 5) return Usage();
     bool okNumber = false, okSize = false;
     const int number = args[2].toInt(&okNumber);

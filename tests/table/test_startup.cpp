@@ -124,8 +124,11 @@ class StartUpTest : public QObject {
     // The game carries the splash screen's picture drawn at build time; it
     // must be exactly what the picture store draws.
     void splashPictureDrawnAheadIsTheSame() {
-        QImage ahead(QStringLiteral(":/predrawn/503.png"));
-        QVERIFY(!ahead.isNull());
+        const QResource rows(QStringLiteral(":/predrawn/503.argb"));
+        QVERIFY(rows.isValid());
+        QCOMPARE(rows.compressionAlgorithm(), QResource::NoCompression);
+        const QImage ahead(rows.data(), 400, 247, 400 * 4, QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(QSize(400, 247), BitmapSize(frmSplashScreen::Picture));
         QCOMPARE(ahead.convertToFormat(QImage::Format_ARGB32),
                  RenderBitmap(frmSplashScreen::Picture, 1).convertToFormat(QImage::Format_ARGB32));
         QCOMPARE(LoadBitmap(frmSplashScreen::Picture, 1)
