@@ -70,14 +70,7 @@ namespace {
 
 const char* const Section = "ADVISOR";
 
-std::array<QString, AdvisorTextKeys.size()> Defaults() {
-    std::array<QString, AdvisorTextKeys.size()> texts;
-    for (size_t i = 0; i < texts.size(); ++i)
-        texts[i] = QString::fromUtf8(AdvisorTextKeys[i].defaultText);
-    return texts;
-}
-
-std::array<QString, AdvisorTextKeys.size()> Texts = Defaults();
+std::array<QString, AdvisorTextKeys.size()> Texts = DefaultTexts(AdvisorTextKeys);
 QString LoadedFrom;
 
 } // namespace

@@ -108,14 +108,7 @@ namespace {
 // The read limit of a profile-file value.
 constexpr qsizetype MaxTextLength = 254;
 
-std::array<QString, StringKeys.size()> MakeDefaults() {
-    std::array<QString, StringKeys.size()> texts;
-    for (size_t i = 0; i < StringKeys.size(); ++i)
-        texts[i] = QString::fromUtf8(StringKeys[i].defaultText);
-    return texts;
-}
-
-std::array<QString, StringKeys.size()> Texts = MakeDefaults();
+std::array<QString, StringKeys.size()> Texts = DefaultTexts(StringKeys);
 
 } // namespace
 
@@ -149,7 +142,7 @@ QString LanguageText(const QByteArray& file, const char* section, const char* ke
 }
 
 void ResetLanguage() {
-    Texts = MakeDefaults();
+    Texts = DefaultTexts(StringKeys);
 }
 
 QString LanguageName(const QString& languageFile) {

@@ -19,6 +19,14 @@ QString Txt(const char* section, const char* key);
 
 // Fills the table from LANGUAGE/STRINGS/<LanguageFile>; defaults for whatever is missing.
 void LoadLanguage();
+// The built-in texts of a table of keys (each with its defaultText), in its order.
+template <class Key, std::size_t N>
+std::array<QString, N> DefaultTexts(const std::array<Key, N>& keys) {
+    std::array<QString, N> texts;
+    for (std::size_t i = 0; i < N; ++i)
+        texts[i] = QString::fromUtf8(keys[i].defaultText);
+    return texts;
+}
 // SECTION/Key of a language file's bytes read as every text of the game is
 // (its code page, at most 254 characters); defaultText when the file lacks it.
 QString LanguageText(const QByteArray& file, const char* section, const char* key,
