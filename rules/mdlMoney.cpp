@@ -64,14 +64,15 @@ Currency TransferStep(Currency win) {
 
 std::optional<int> LevelForCredit(Currency credit) {
     if (credit >= Currency() && credit <= Currency::FromUnits(200)) return NoLevel;
-    for (size_t k = 0; k < CreditLevels.size(); ++k) {
-        const CreditLevel& level = CreditLevels[k];
-        if (credit >= level.threshold && (level.upTo.IsZero() || credit <= level.upTo))
+    for (size_t k = 0; k < CreditLevelThresholds.size(); ++k) {
+        const bool last = k + 1 == CreditLevelThresholds.size();
+        if (credit >= CreditLevelThresholds[k] &&
+            (last || credit <= CreditLevelThresholds[k + 1] - One))
             return static_cast<int>(k);
     }
     return std::nullopt;
 }
 
 bool IsTopLevelCredit(Currency credit) {
-    return credit >= CreditLevels.back().threshold;
+    return credit >= CreditLevelThresholds.back();
 }

@@ -54,18 +54,12 @@ Currency DoubledWin(Currency win);
 // What one step of the count-up moves: a unit, or the fraction left.
 Currency TransferStep(Currency win);
 
-struct CreditLevel {
-    Currency threshold;
-    Currency upTo; // the last whole credit of the level's range; 0 for the top level
+// Where each credit level begins; a level runs to the whole credit before the
+// next one begins, the last one without end.
+inline constexpr std::array<Currency, 6> CreditLevelThresholds = {
+    Currency::FromUnits(201),  Currency::FromUnits(501),  Currency::FromUnits(1001),
+    Currency::FromUnits(2001), Currency::FromUnits(3001), Currency::FromUnits(5001),
 };
-inline constexpr std::array<CreditLevel, 6> CreditLevels = {{
-    {Currency::FromUnits(201), Currency::FromUnits(500)},
-    {Currency::FromUnits(501), Currency::FromUnits(1000)},
-    {Currency::FromUnits(1001), Currency::FromUnits(2000)},
-    {Currency::FromUnits(2001), Currency::FromUnits(3000)},
-    {Currency::FromUnits(3001), Currency::FromUnits(5000)},
-    {Currency::FromUnits(5001), Currency()},
-}};
 inline constexpr int NoLevel = -1;
 // The level whose large picture a credit shows: NoLevel from 0 to 200, the
 // index of its range otherwise; std::nullopt in no range (below 0, or a

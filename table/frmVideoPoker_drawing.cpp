@@ -97,8 +97,8 @@ void frmVideoPoker::ShowHandCaptions() {
 }
 
 void frmVideoPoker::ShowCreditLevel() {
-    for (size_t k = 0; k < CreditLevels.size(); ++k) {
-        if (Credit < CreditLevels[k].threshold)
+    for (size_t k = 0; k < CreditLevelThresholds.size(); ++k) {
+        if (Credit < CreditLevelThresholds[k])
             imgLevel[k]->Clear();
         else if (imgLevel[k]->Picture() == 0)
             imgLevel[k]->SetPicture(SmallLevelPicture(static_cast<int>(k)));
@@ -110,7 +110,7 @@ void frmVideoPoker::ShowCreditLevel() {
         ShownLevelThreshold = Currency();
         return;
     }
-    const Currency threshold = CreditLevels[*level].threshold;
+    const Currency threshold = CreditLevelThresholds[*level];
     if (ShownLevelThreshold == threshold && imgCurrentLevel->Picture() != 0) return;
     imgCurrentLevel->SetPicture(LargeLevelPicture(*level));
     ShownLevelThreshold = threshold;
