@@ -8,6 +8,7 @@
 #include "rules/mdlGameState.h"
 #include "storage/ProgramPath.h"
 #include "storage/mdlAPI.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,11 +21,6 @@ namespace {
 
 QStringList ShippedLanguageFiles() {
     return QDir(ResolveProgramPath("LANGUAGE/STRINGS")).entryList(QDir::Files, QDir::Name);
-}
-
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 bool IsEnglish(const QString& file) {
@@ -70,7 +66,7 @@ class TestShipped : public QObject {
     void languages() {
         QFETCH(QString, file);
         const QString path = LanguageFilePath(file);
-        const QByteArray bytes = ReadAll(path);
+        const QByteArray bytes = ReadBytes(path);
         QVERIFY(!bytes.isEmpty());
         QVERIFY2(bytes.count("\r\n") == bytes.count('\n') && bytes.count('\r') == bytes.count('\n'),
                  "every line ends with CRLF");
@@ -193,14 +189,14 @@ class TestShipped : public QObject {
         QFETCH(QString, file);
         const QString name = LanguageName(file);
         const QString help = ResolveProgramPath("LANGUAGE/HELP/" + name + "/INDEX.HTML");
-        const QByteArray page = ReadAll(help);
+        const QByteArray page = ReadBytes(help);
         QVERIFY2(page.contains("</html>"), qPrintable(help));
 
         // Every page and style sheet a help page points to is there.
         const QRegularExpression link(R"((?:href|src)="([^"#:]+)(?:#[^"]*)?")");
         QStringList pages = {help};
         for (int i = 0; i < pages.size(); ++i) {
-            const QByteArray html = ReadAll(pages[i]);
+            const QByteArray html = ReadBytes(pages[i]);
             for (const auto& m : link.globalMatch(QString::fromUtf8(html))) {
                 const QString target = QFileInfo(pages[i]).dir().filePath(m.captured(1));
                 QVERIFY2(QFileInfo(target).isFile(), qPrintable(pages[i] + " -> " + target));
@@ -214,20 +210,20 @@ class TestShipped : public QObject {
 
         // The About box asks for the name as stored, then ".TXT".
         const QString licence = ResolveProgramPath("LANGUAGE/LICENSE/" + name + ".TXT");
-        QVERIFY2(ReadAll(licence).size() > 200, qPrintable(licence));
+        QVERIFY2(ReadBytes(licence).size() > 200, qPrintable(licence));
 
         // The licence of the package, word for word: the text of the MIT
         // paragraph of packaging/copyright, whatever the line breaks.
         const auto words = [](const QString& text) {
             return text.simplified().remove(QRegularExpression(R"( \.(?= ))"));
         };
-        const QString copyright =
-            QString::fromUtf8(ReadAll(QStringLiteral(QUINTALOR_SOURCE_DIR "/packaging/copyright")));
+        const QString copyright = QString::fromUtf8(
+            ReadBytes(QStringLiteral(QUINTALOR_SOURCE_DIR "/packaging/copyright")));
         const qsizetype notice = copyright.lastIndexOf("License: MIT\n");
         QVERIFY(notice > 0);
         const QString mit = words(copyright.mid(notice + 13));
         QVERIFY(mit.startsWith("Permission is hereby granted") && mit.endsWith("SOFTWARE."));
-        const QString text = QString::fromUtf8(ReadAll(licence));
+        const QString text = QString::fromUtf8(ReadBytes(licence));
         QVERIFY2(words(text).contains(mit), qPrintable(licence));
         QVERIFY2(text.contains("MIT"), qPrintable(licence));
 

@@ -4,6 +4,7 @@
 
 #include "platform/QtPlatform.h"
 #include "platform/SettingsFile.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,11 +21,6 @@ namespace {
 // A value as the reader's binary form writes it: a string list of a claimed
 // 2^31 - 16 entries, in the escapes of the settings file.
 const QByteArray HugeVariant = "@Variant(\\0\\0\\0\\xb\\x7f\\xff\\xff\\xf0)";
-
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 int Mode(const QString& path) {
     struct stat st {};
@@ -101,7 +97,7 @@ class TestSettingsStore : public QObject {
         QCOMPARE(desktop.ReadSetting("Layout", "Theme", "101"), QString("101"));
         // Renamed, not deleted; told once.
         QCOMPARE(Beside(), QStringList{"Quintalor.conf.damaged"});
-        QCOMPARE(ReadAll(m_file + ".damaged"), text);
+        QCOMPARE(ReadBytes(m_file + ".damaged"), text);
         QCOMPARE(Mode(m_file + ".damaged"), 0600);
         QVERIFY(!QFile::exists(m_file));
         QVERIFY(desktop.TakeSettingsSetAside());
