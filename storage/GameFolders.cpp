@@ -22,16 +22,18 @@ bool IsFolder(const QString& path) {
     return !path.isEmpty() && QFileInfo(path).isDir();
 }
 
-// The folder as stored: its name's bytes percent-encoded, so any name,
-// blanks at its ends included, comes back exactly.
-QString LastFolder() {
-    const RegularFileRead read = ReadRegularFile(GameFoldersStatePath(), MaxStateBytes);
-    if (!read.IsRead()) return {};
-    const std::optional<QByteArray> stored =
-        profile::FindValue(read.bytes, StateSection, LastFolderKey);
+// The folder as stored in the state file's bytes: its name's bytes
+// percent-encoded, so any name, blanks at its ends included, comes back exactly.
+QString StoredFolder(const QByteArray& state) {
+    const std::optional<QByteArray> stored = profile::FindValue(state, StateSection, LastFolderKey);
     if (!stored) return {};
     const QString folder = QFile::decodeName(QByteArray::fromPercentEncoding(*stored));
     return IsFolder(folder) && QDir::isAbsolutePath(folder) ? folder : QString();
+}
+
+QString LastFolder() {
+    const RegularFileRead read = ReadRegularFile(GameFoldersStatePath(), MaxStateBytes);
+    return read.IsRead() ? StoredFolder(read.bytes) : QString();
 }
 
 QString DocumentsFolder() {
@@ -67,11 +69,12 @@ QString SaveDialogFolder() {
 
 void RememberGameFolder(const QString& gamePath) {
     const QString folder = QFileInfo(gamePath).absolutePath();
-    if (!IsFolder(folder) || folder == LastFolder()) return;
+    if (!IsFolder(folder)) return;
     const QString statePath = GameFoldersStatePath();
-    if (!QDir().mkpath(QFileInfo(statePath).path())) return;
     RegularFileRead read = ReadRegularFile(statePath, MaxStateBytes);
     if (!read.IsRead() && read.status != RegularFileRead::Missing) return;
+    if (folder == StoredFolder(read.bytes)) return;
+    if (!QDir().mkpath(QFileInfo(statePath).path())) return;
     const std::optional<QByteArray> updated = profile::WithValue(
         read.bytes, StateSection, LastFolderKey, QFile::encodeName(folder).toPercentEncoding("/"));
     if (updated) ReplaceFile(statePath, *updated, 0600);
