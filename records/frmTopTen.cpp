@@ -92,7 +92,7 @@ void frmTopTen::InitForm() {
     SetCaptions();
 
     const QString path = TopTenPath();
-    CreateTopTenFile();
+    CreateTopTenFile(path);
     const clsProfileFile file(path);
     const QString maker = TextToHex(MakerText());
     const QString zero = TextToHex(QStringLiteral("0"));

@@ -24,18 +24,6 @@ bool CanWriteIn(const QString& folder, const QString& file) {
     return !existing.exists() || existing.isWritable();
 }
 
-void CreateTopTenFileAt(const QString& path) {
-    if (QFileInfo::exists(path)) return;
-    const QString zero = TextToHex(QStringLiteral("0"));
-    const QString maker = TextToHex(MakerText());
-    QList<std::pair<QString, QString>> rows;
-    for (int n = 1; n <= TopTenRows; ++n) {
-        rows.append({TopTenScoreKey(n), zero});
-        rows.append({TopTenNameKey(n), maker});
-    }
-    WriteIniStrings(TopTenSection, rows, path);
-}
-
 } // namespace
 
 QString TopTenScoreKey(int row) {
@@ -69,14 +57,26 @@ QString TopTenPath() {
     return userFile;
 }
 
+void CreateTopTenFile(const QString& path) {
+    if (QFileInfo::exists(path)) return;
+    const QString zero = TextToHex(QStringLiteral("0"));
+    const QString maker = TextToHex(MakerText());
+    QList<std::pair<QString, QString>> rows;
+    for (int n = 1; n <= TopTenRows; ++n) {
+        rows.append({TopTenScoreKey(n), zero});
+        rows.append({TopTenNameKey(n), maker});
+    }
+    WriteIniStrings(TopTenSection, rows, path);
+}
+
 void CreateTopTenFile() {
-    CreateTopTenFileAt(TopTenPath());
+    CreateTopTenFile(TopTenPath());
 }
 
 void CheckTopTen(QWidget* owner) {
     if (BestCredit.IsZero()) return;
     const QString path = TopTenPath();
-    CreateTopTenFileAt(path);
+    CreateTopTenFile(path);
 
     // One read serves the search, the rows moved down and the write.
     clsProfileFile file(path);

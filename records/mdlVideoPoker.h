@@ -15,7 +15,9 @@ inline constexpr int TopTenNameLength = 20;
 
 // The file: the program folder when it is writable, else the user's data folder.
 QString TopTenPath();
-// Writes the default table when the file does not exist.
+// Writes the default table when the file at path (TopTenPath() when not
+// given) does not exist.
+void CreateTopTenFile(const QString& path);
 void CreateTopTenFile();
 // Offers BestCredit to the table: asks the name and writes the row.
 void CheckTopTen(QWidget* owner);
