@@ -1,7 +1,6 @@
 #include "platform/SettingsFile.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
 #include <cstdio>

@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <optional>
 #include <sys/types.h>
 
 // Far above any file the game reads (its files are a few kilobytes): a
