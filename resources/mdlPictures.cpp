@@ -228,14 +228,16 @@ QImage RenderIcon(int number, int pixels) {
 
 QIcon LoadIconPicture(int number) {
     if (number != 1 && number != 101 && number != 102) return {};
-    // Seven sizes up to 256 pixels: drawn once for every window that shows it.
+    // Seven sizes up to 256 pixels: drawn once for every window that shows
+    // it. 1 and 101 are the same picture (the table's and the dialogs').
     static QHash<int, QIcon> icons;
-    auto it = icons.find(number);
+    const int picture = number == 102 ? 102 : 1;
+    auto it = icons.find(picture);
     if (it != icons.end()) return *it;
     QIcon icon;
     for (int px : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(QPixmap::fromImage(RenderIcon(number, px)));
-    icons.insert(number, icon);
+        icon.addPixmap(QPixmap::fromImage(RenderIcon(picture, px)));
+    icons.insert(picture, icon);
     return icon;
 }
 
