@@ -24,12 +24,16 @@ QString QtLocaleOf(const QString& languageFile) {
 
 void LoadQtTranslations(const QString& languageFile) {
     static std::unique_ptr<QTranslator> installed;
+    static QString installedLocale;
     if (!QCoreApplication::instance()) return;
+    const QString locale = QtLocaleOf(languageFile);
+    // The settings are read again after every Options OK: the same language
+    // keeps the translation it has.
+    if (installed && locale == installedLocale) return;
     if (installed) {
         QCoreApplication::removeTranslator(installed.get());
         installed.reset();
     }
-    const QString locale = QtLocaleOf(languageFile);
     if (locale.isEmpty()) return;
     auto translator = std::make_unique<QTranslator>();
     if (!translator->load(QStringLiteral("qtbase_") + locale,
@@ -37,4 +41,5 @@ void LoadQtTranslations(const QString& languageFile) {
         return;
     QCoreApplication::installTranslator(translator.get());
     installed = std::move(translator);
+    installedLocale = locale;
 }
