@@ -11,8 +11,6 @@
 #include <QResizeEvent>
 #include <QScreen>
 
-namespace {} // namespace
-
 frmSplashScreen::frmSplashScreen(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setAttribute(Qt::WA_ShowWithoutActivating);
