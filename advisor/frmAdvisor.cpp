@@ -10,6 +10,7 @@
 #include "resources/mdlPictures.h"
 #include "rules/mdlGameState.h"
 #include "rules/mdlHands.h"
+#include "rules/mdlMoney.h"
 #include "table/frmVideoPoker.h"
 
 #include <QCheckBox>
@@ -445,13 +446,12 @@ void frmAdvisor::RecordDraw() {
 }
 
 void frmAdvisor::RecordGuess(int guess) {
-    if (RaiseCount < 2 || RaiseCount > 5 || (RaiseMode != 0 && RaiseMode != 1)) return;
-    const Card& next = Hand[RaiseCount - 1];
-    const Card& previous = Hand[RaiseCount - 2];
-    const bool right = RaiseMode == 0 ? (guess == 1) == (next.Value > previous.Value)
-                                      : (guess == 1) == (next.Color == ColorRed);
+    if (RaiseCount < 2 || RaiseCount > 5) return;
+    const auto verdict =
+        JudgeGuess(RaiseMode, int16_t(guess), Hand[RaiseCount - 2], Hand[RaiseCount - 1]);
+    if (!verdict) return;
     const bool worse = m_hasGamble && m_gamble.Better >= 0 && guess != m_gamble.Better;
-    m_stats.RecordGuess(right, worse, HandWin.Raw() / Currency::Scale);
+    m_stats.RecordGuess(verdict->right, worse, HandWin.Raw() / Currency::Scale);
     SaveSoon();
     ShowStatistics();
 }
