@@ -17,7 +17,6 @@ clsAdvisorLink::clsAdvisorLink(QWidget* table, const std::array<QWidget*, 5>& ca
     SetColours(this, Qt::white);
     setAttribute(Qt::WA_TranslucentBackground);
     connect(this, &clsLinkLabel::clicked, this, &clsAdvisorLink::Toggle);
-    SetCaptions();
 }
 
 clsAdvisorLink::~clsAdvisorLink() {

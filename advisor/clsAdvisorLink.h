@@ -20,6 +20,7 @@ class clsAdvisorLink : public clsLinkLabel {
                    std::function<int()> gameMode);
     ~clsAdvisorLink() override;
 
+    // Reads the texts; the table calls it from its InitForm, as for its own captions.
     void SetCaptions();
     // Opens the Advisor, or closes it when it is open.
     void Toggle();
