@@ -53,7 +53,6 @@ struct HoldValues {
     // when holds tie exactly.
     uint32_t BestHolds = 0;
     double Expected(unsigned hold) const { return double(PaySum[hold]) / DrawCount(hold); }
-    Fraction ExactExpected(unsigned hold) const { return Reduced(PaySum[hold], DrawCount(hold)); }
     // The lowest best mask: a fixed pick among tied holds.
     unsigned Best() const;
 };

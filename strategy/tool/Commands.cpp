@@ -9,13 +9,10 @@
 #include <cstdio>
 #include <numeric>
 #include <random>
+#include <string>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
-
-const char* const OutcomeNames[HandCategoryCount] = {
-    "nothing",    "two pair",       "three of a kind", "straight",          "flush",
-    "full house", "four of a kind", "straight flush",  "top straight flush"};
 
 namespace {
 // The processor time of this thread: on a busy machine the wall clock also
@@ -32,13 +29,13 @@ struct Clock {
 double Milliseconds(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
-} // namespace
 
-std::string Percent(double fraction, int decimals) {
+std::string Percent(double fraction, int decimals = 9) {
     char text[64];
     std::snprintf(text, sizeof text, "%.*f %%", decimals, 100 * fraction);
     return text;
 }
+} // namespace
 
 void PrintPayTable() {
     StrategyEngine engine;
