@@ -36,9 +36,6 @@ class frmAdvisor : public QWidget, public AdvisorHook {
     void TableChanged(TableEvent event, int detail) override;
     bool DrawAllowed() override;
 
-    // The hold values of the hand on the table (valid while HasDeal).
-    bool HasDeal() const { return m_hasDeal; }
-    const HoldValues& Values() const { return m_values; }
     const AdvisorStatistics& Statistics() const { return m_stats; }
     // The gamble's advice shown now (valid while HasGamble).
     bool HasGamble() const { return m_hasGamble; }
