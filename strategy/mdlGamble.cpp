@@ -1,5 +1,7 @@
 #include "strategy/mdlStrategy.h"
 
+#include "rules/mdlCards.h"
+
 #include <algorithm>
 #include <bit>
 
@@ -13,13 +15,6 @@ namespace {
 
 constexpr int Ranks = 13; // 0 = deuce ... 12 = ace, as Value - 2
 
-int RankOf(int n) {
-    const int face = (n - 1) % 13 + 1;
-    return face == 1 ? 12 : face - 2;
-}
-bool IsRed(int n) {
-    return n <= 26; // hearts and diamonds
-}
 bool IsCardNumber(int n) {
     return n >= 1 && n <= 52;
 }
@@ -34,8 +29,9 @@ Deck CardsLeft(CardSet seen) {
     Deck d;
     for (int n = 1; n <= 52; ++n) {
         if (seen >> (n - 1) & 1) continue;
-        ++d.Rank[RankOf(n)];
-        ++(IsRed(n) ? d.Red : d.Black);
+        const Card c = DescribeCard(n);
+        ++d.Rank[c.Value - 2];
+        ++(c.Color == ColorRed ? d.Red : d.Black);
     }
     return d;
 }
@@ -98,9 +94,10 @@ Fraction GuessWinChance(CardSet seen, int16_t previous, GambleMode mode, GambleG
     seen |= CardSet{1} << (previous - 1);
     Deck d = CardsLeft(seen);
     if (d.Size() < guesses) return {0, 1};
-    const int64_t numerator = mode == GambleRedBlack
-                                  ? RedBlackRun(d.Red, d.Black, guesses, guess)
-                                  : HigherLowerRun(d.Rank, RankOf(previous), guesses, guess);
+    const int64_t numerator =
+        mode == GambleRedBlack
+            ? RedBlackRun(d.Red, d.Black, guesses, guess)
+            : HigherLowerRun(d.Rank, DescribeCard(previous).Value - 2, guesses, guess);
     return Reduced(numerator, Falling(d.Size(), guesses));
 }
 
