@@ -9,11 +9,8 @@
 #include <unordered_map>
 
 namespace {
-// lcm of the draw counts C(47, k): every hold's value as a whole number.
-constexpr int64_t CommonDraws = 7669695;
-
 int64_t Scaled(const HoldValues& v, unsigned hold) {
-    return v.PaySum[hold] * (CommonDraws / DrawCount(hold));
+    return v.PaySum[hold] * (ValueScale / DrawCount(hold));
 }
 
 // The ten straights by the ace-high values of their cards; three of them
@@ -306,13 +303,12 @@ Chart BuildChart(const StrategyEngine& engine) {
     }
 
     Chart c;
-    constexpr int64_t AllDeals = 2598960;
     for (int line : order)
         if (decided[line]) {
             c.Lines.push_back(names[line]);
             c.Share.push_back(double(decided[line]) / AllDeals);
         }
-    c.Return = Reduced(total, CommonDraws * AllDeals);
+    c.Return = Reduced(total, ValueScale * AllDeals);
     c.Optimum = engine.AnalyseGame().Return;
     return c;
 }

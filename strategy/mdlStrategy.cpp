@@ -69,9 +69,6 @@ constexpr IndexTerms Terms = [] {
     return t;
 }();
 
-// Every hold's value is scaled to this common denominator so that holds of
-// different sizes compare exactly: lcm of C(47, k) for k = 0..5.
-constexpr int64_t ValueScale = 7669695;
 constexpr std::array<int64_t, 6> ScaleByHeld = [] {
     std::array<int64_t, 6> s{};
     for (int held = 0; held <= 5; ++held)
@@ -770,7 +767,6 @@ int64_t GameTotal(const StrategyEngine::Tables& t, const std::vector<std::array<
 
 GameReturn StrategyEngine::AnalyseGame(bool withChances) const {
     const Tables& t = *m_tables;
-    constexpr int64_t AllDeals = 2598960;
     GameReturn r;
     const int64_t total = t.Narrow ? GameTotal(t, t.HandRows32) : GameTotal(t, t.HandRows);
     r.Return = Reduced(total, ValueScale * AllDeals);

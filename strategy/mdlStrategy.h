@@ -44,6 +44,11 @@ std::string CardName(int16_t card);
 
 // The number of draws for a hold: C(47, cards discarded).
 int64_t DrawCount(unsigned holdMask);
+// The lcm of the draw counts C(47, k), k = 0..5: a hold's value times it is a
+// whole number, so holds of every size and sums of them compare exactly.
+inline constexpr int64_t ValueScale = 7669695;
+// The five-card deals of the deck.
+inline constexpr int64_t AllDeals = 2598960;
 
 // All 32 holds of one dealt hand, indexed by hold mask.
 struct HoldValues {
