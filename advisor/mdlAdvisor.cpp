@@ -1,5 +1,7 @@
 #include "advisor/mdlAdvisor.h"
 
+#include "rules/mdlMoney.h"
+
 #include <algorithm>
 #include <bit>
 
@@ -53,10 +55,6 @@ unsigned HeldMask(const std::array<int16_t, 6>& held) {
     for (int p = 0; p < 5; ++p)
         if (held[p] == 1) mask |= 1u << p;
     return mask;
-}
-
-bool RaiseAllowed(int raiseCount, int maxRaise) {
-    return raiseCount != maxRaise && raiseCount < 5 && !(maxRaise <= 1 && raiseCount >= 2);
 }
 
 int GuessesLeft(int raiseCount, int maxRaise, bool guessPending) {

@@ -43,9 +43,6 @@ int ClassifyHold(const HoldValues& values, unsigned held);
 // The hold flags of the table as a mask.
 unsigned HeldMask(const std::array<int16_t, 6>& held);
 
-// The gamble's rule of steps, as the table keeps it: Raise is offered while
-// the step counter is not MaxRaise and a table position is left.
-bool RaiseAllowed(int raiseCount, int maxRaise);
 // The guesses still to come: in the guess mode the pending one included,
 // in the win mode those the player may still raise for.
 int GuessesLeft(int raiseCount, int maxRaise, bool guessPending);

@@ -53,6 +53,13 @@ std::optional<GambleVerdict> JudgeGuess(int16_t raiseMode, int16_t guess, const 
     return std::nullopt;
 }
 
+// The gamble has five table positions: the reference card and at most four
+// guesses. A maxRaise of 1 (one step) would never disable Raise, since the
+// first guess takes the counter straight to 2; so Raise also stops at 5.
+bool RaiseAllowed(int raiseCount, int maxRaise) {
+    return raiseCount != maxRaise && raiseCount < 5 && !(maxRaise <= 1 && raiseCount >= 2);
+}
+
 Currency DoubledWin(Currency win) {
     return win * 2;
 }

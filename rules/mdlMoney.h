@@ -48,6 +48,9 @@ struct GambleVerdict {
 // std::nullopt for a raise mode other than 0 or 1: nothing is decided.
 std::optional<GambleVerdict> JudgeGuess(int16_t raiseMode, int16_t guess, const Card& previous,
                                         const Card& next);
+// The gamble's rule of steps: Raise is offered while the step counter is not
+// maxRaise and a table position is left for the next card.
+bool RaiseAllowed(int raiseCount, int maxRaise);
 // The win after a right guess; throws std::overflow_error past the currency.
 Currency DoubledWin(Currency win);
 

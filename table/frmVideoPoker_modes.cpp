@@ -38,13 +38,6 @@ constexpr std::array<ModeControls, 8> ModeTable = {{
 
 } // namespace
 
-// The gamble has five table positions: the reference card and at most four
-// guesses. A MaxRaise of 1 (one step) would never disable Raise, since the
-// first guess takes RaiseCount straight to 2; so Raise also stops at 5.
-static bool RaiseAllowed() {
-    return RaiseCount != MaxRaise && RaiseCount < 5 && !(MaxRaise <= 1 && RaiseCount >= 2);
-}
-
 void frmVideoPoker::SetGameMode(int16_t mode) {
     const int16_t oldMode = GameMode;
     switch (mode) {
@@ -134,7 +127,7 @@ void frmVideoPoker::RefreshControls() {
                 w->setEnabled(true);
                 break;
             case On::WhileRaiseLeft:
-                w->setEnabled(RaiseAllowed());
+                w->setEnabled(RaiseAllowed(RaiseCount, MaxRaise));
                 break;
             case On::Unchanged:
                 break;
