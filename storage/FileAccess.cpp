@@ -106,7 +106,7 @@ bool WriteAll(int fd, const QByteArray& bytes) {
 
 } // namespace
 
-RegularFileRead ReadRegularFile(const QString& path, qsizetype maxBytes) {
+RegularFileRead ReadRegularFile(const QString& path, qsizetype maxBytes, LinkAtPath links) {
     RegularFileRead result;
     const QByteArray name = QFile::encodeName(path);
     auto failed = [&](RegularFileRead::Status status) {
@@ -121,15 +121,20 @@ RegularFileRead ReadRegularFile(const QString& path, qsizetype maxBytes) {
     if (name.isEmpty()) return failed(RegularFileRead::Missing);
 
     // Checked before opening: opening a device may already act on it.
+    const bool follow = links == LinkAtPath::Followed;
     struct stat st;
-    if (::stat(name.constData(), &st) != 0) return missingOr(errno);
+    if ((follow ? ::stat(name.constData(), &st) : ::lstat(name.constData(), &st)) != 0)
+        return missingOr(errno);
     if (!S_ISREG(st.st_mode)) return failed(RegularFileRead::NotRegular);
     if (st.st_size > maxBytes) return failed(RegularFileRead::TooLarge);
 
     // O_NONBLOCK: a FIFO swapped in after the check opens without waiting
     // for a writer, and the check on the descriptor refuses it.
-    const int fd = OpenNoInterrupt(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return missingOr(errno);
+    // O_NOFOLLOW: a link swapped in after the check fails to open.
+    const int fd = OpenNoInterrupt(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC |
+                                                         (follow ? 0 : O_NOFOLLOW));
+    if (fd < 0)
+        return errno == ELOOP && !follow ? failed(RegularFileRead::NotRegular) : missingOr(errno);
     if (::fstat(fd, &st) != 0) {
         ::close(fd);
         return failed(RegularFileRead::Unreadable);
@@ -164,12 +169,14 @@ RegularFileRead ReadRegularFile(const QString& path, qsizetype maxBytes) {
     return result;
 }
 
-bool ReplaceFile(const QString& path, const QByteArray& bytes, mode_t newFileMode) {
+bool ReplaceFile(const QString& path, const QByteArray& bytes, mode_t newFileMode,
+                 LinkAtPath links) {
     const QFileInfo target(path);
+    const bool follow = links == LinkAtPath::Followed;
     // A read-only file is kept as its owner asked.
-    if (target.exists() && !target.isWritable()) return false;
-    const QFileInfo finalFile(target.isSymLink() && target.exists() ? target.canonicalFilePath()
-                                                                    : path);
+    if ((follow || !target.isSymLink()) && target.exists() && !target.isWritable()) return false;
+    const QFileInfo finalFile(
+        follow && target.isSymLink() && target.exists() ? target.canonicalFilePath() : path);
     const QByteArray folder = QFile::encodeName(finalFile.absolutePath());
     const QByteArray fileName = QFile::encodeName(finalFile.fileName());
     if (fileName.isEmpty()) return false;
@@ -179,7 +186,9 @@ bool ReplaceFile(const QString& path, const QByteArray& bytes, mode_t newFileMod
     RemoveLeftovers(dirFd, fileName);
 
     struct stat old;
-    const bool replacing = ::fstatat(dirFd, fileName.constData(), &old, 0) == 0;
+    const bool replacing =
+        ::fstatat(dirFd, fileName.constData(), &old, follow ? 0 : AT_SYMLINK_NOFOLLOW) == 0 &&
+        !S_ISLNK(old.st_mode);
     if (replacing && S_ISDIR(old.st_mode)) {
         ::close(dirFd);
         return false;
@@ -217,4 +226,25 @@ bool ReplaceFile(const QString& path, const QByteArray& bytes, mode_t newFileMod
     ::fsync(dirFd);
     ::close(dirFd);
     return true;
+}
+
+QString RenameAside(const QString& path, const QString& suffix) {
+    const QByteArray from = QFile::encodeName(path);
+    if (from.isEmpty()) return {};
+    for (int n = 1; n <= 100; ++n) {
+        const QString aside =
+            path + suffix + (n == 1 ? QString() : QLatin1Char('-') + QString::number(n));
+        const QByteArray to = QFile::encodeName(aside);
+        int done =
+            ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
+        if (done != 0 && errno == EINVAL) {
+            // A file system without the flag: look first, at the risk of a race.
+            struct stat st;
+            if (::lstat(to.constData(), &st) == 0) continue;
+            done = ::rename(from.constData(), to.constData());
+        }
+        if (done == 0) return aside;
+        if (errno != EEXIST) return {};
+    }
+    return {};
 }

@@ -123,6 +123,25 @@ class TestFileAccess : public QObject {
         QVERIFY(!ReplaceFile(dir.filePath("no/such/file"), "x"));
     }
 
+    // Set aside under the first free name, whatever the entry is; a link
+    // moves as a link.
+    void RenameAsideTakesAFreeName() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("state");
+        WriteBytes(path, "first");
+        QCOMPARE(RenameAside(path, ".damaged"), path + ".damaged");
+        QVERIFY(QDir().mkpath(path + "/inside"));
+        QCOMPARE(RenameAside(path, ".damaged"), path + ".damaged-2");
+        QVERIFY(QFile::link(dir.filePath("target"), path));
+        WriteBytes(dir.filePath("target"), "theirs");
+        QCOMPARE(RenameAside(path, ".damaged"), path + ".damaged-3");
+        QCOMPARE(ReadBytes(path + ".damaged"), QByteArray("first"));
+        QVERIFY(QFileInfo(path + ".damaged-2/inside").isDir());
+        QVERIFY(QFileInfo(path + ".damaged-3").isSymLink());
+        QVERIFY(!QFileInfo::exists(path));
+        QCOMPARE(RenameAside(path, ".damaged"), QString());
+    }
+
     // Each operation opens its file once, however many values it reads.
     void EachOperationReadsItsFileOnce() {
         QTemporaryDir program;
