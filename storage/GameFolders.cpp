@@ -31,8 +31,14 @@ QString StoredFolder(const QByteArray& state) {
     return IsFolder(folder) && QDir::isAbsolutePath(folder) ? folder : QString();
 }
 
+// A link at the state file is no state of ours and is never followed: the
+// file it points at is the player's.
+RegularFileRead ReadState(const QString& path) {
+    return ReadRegularFile(path, MaxStateBytes, LinkAtPath::NotFollowed);
+}
+
 QString LastFolder() {
-    const RegularFileRead read = ReadRegularFile(GameFoldersStatePath(), MaxStateBytes);
+    const RegularFileRead read = ReadState(GameFoldersStatePath());
     return read.IsRead() ? StoredFolder(read.bytes) : QString();
 }
 
@@ -71,13 +77,19 @@ void RememberGameFolder(const QString& gamePath) {
     const QString folder = QFileInfo(gamePath).absolutePath();
     if (!IsFolder(folder)) return;
     const QString statePath = GameFoldersStatePath();
-    RegularFileRead read = ReadRegularFile(statePath, MaxStateBytes);
-    if (!read.IsRead() && read.status != RegularFileRead::Missing) return;
-    if (folder == StoredFolder(read.bytes)) return;
+    const RegularFileRead read = ReadState(statePath);
+    if (read.IsRead() && folder == StoredFolder(read.bytes)) return;
     if (!QDir().mkpath(QFileInfo(statePath).path())) return;
+    // Whatever else holds the name (a link, a FIFO, a file over the bound or
+    // one that cannot be read) cannot be ours and gives way to a new state
+    // file; a folder, which a file cannot replace, is set aside whole.
+    const QFileInfo entry(statePath);
+    if (entry.isDir() && !entry.isSymLink() &&
+        RenameAside(statePath, QStringLiteral(".damaged")).isEmpty())
+        return;
     const std::optional<QByteArray> updated = profile::WithValue(
         read.bytes, StateSection, LastFolderKey, QFile::encodeName(folder).toPercentEncoding("/"));
-    if (updated) ReplaceFile(statePath, *updated, 0600);
+    if (updated) ReplaceFile(statePath, *updated, 0600, LinkAtPath::NotFollowed);
 }
 
 QString GameFoldersStatePath() {
