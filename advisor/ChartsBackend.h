@@ -14,6 +14,8 @@
 
 class QWidget;
 
+namespace advisor {
+
 struct ChartFonts {
     QFont title, legend, labels;
 };
@@ -53,5 +55,7 @@ inline QString ChartsPluginFileName() {
     return QStringLiteral("quintalor-charts.so");
 }
 
+} // namespace advisor
+
 #define QuintalorChartsBackend_iid "io.github.quintalor.Quintalor.ChartsBackend/1"
-Q_DECLARE_INTERFACE(ChartsBackend, QuintalorChartsBackend_iid)
+Q_DECLARE_INTERFACE(advisor::ChartsBackend, QuintalorChartsBackend_iid)

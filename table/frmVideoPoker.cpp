@@ -1,6 +1,6 @@
 #include "table/frmVideoPoker.h"
 
-#include "advisor/clsAdvisorLink.h"
+#include "advisor/AdvisorLink.h"
 #include "controls/clsLinkLabel.h"
 #include "controls/clsPicture.h"
 #include "controls/mdlControls.h"
@@ -111,8 +111,8 @@ void frmVideoPoker::CreateControls() {
     imgBet = MakePicture(this, 484, 444, 77, 21, true);
     imgDeal = MakePicture(this, 572, 444, 77, 21, true);
     lblAdvisor =
-        new clsAdvisorLink(this, {imgCard[0], imgCard[1], imgCard[2], imgCard[3], imgCard[4]},
-                           [this] { return int(GameMode); });
+        new advisor::AdvisorLink(this, {imgCard[0], imgCard[1], imgCard[2], imgCard[3], imgCard[4]},
+                                 [this] { return int(GameMode); });
 
     // Mouse-down of the picture buttons and cards: the modifiers do not
     // matter to the mouse, only the button.

@@ -18,7 +18,9 @@
 #include <functional>
 
 class QLabel;
-class clsAdvisorLink;
+namespace advisor {
+class AdvisorLink;
+}
 class clsPicture;
 class clsLinkLabel;
 
@@ -111,7 +113,7 @@ class frmVideoPoker : public QWidget {
     clsPicture *imgHigh = nullptr, *imgLow = nullptr, *imgRaise = nullptr, *imgTake = nullptr,
                *imgBet = nullptr, *imgDeal = nullptr;
     // Opens the Advisor beside the table (F2).
-    clsAdvisorLink* lblAdvisor = nullptr;
+    advisor::AdvisorLink* lblAdvisor = nullptr;
 
     // The threshold of the level whose large picture shows (0 when none).
     Currency ShownLevelThreshold;

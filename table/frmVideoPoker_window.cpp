@@ -1,7 +1,7 @@
 // Keys, moving, minimising, closing and the commands that open windows.
 #include "table/frmVideoPoker.h"
 
-#include "advisor/clsAdvisorLink.h"
+#include "advisor/AdvisorLink.h"
 #include "language/mdlHelp.h"
 #include "language/mdlLanguage.h"
 #include "media/frmAboutBox.h"

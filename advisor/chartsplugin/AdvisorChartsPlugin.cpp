@@ -10,6 +10,8 @@
 #include <QtCharts/QLogValueAxis>
 #include <QtCharts/QValueAxis>
 
+namespace advisor {
+
 namespace {
 
 QChart* MakeChart(const QString& title, const ChartFonts& fonts) {
@@ -102,3 +104,5 @@ void AdvisorChartsPlugin::ShowHands(QWidget* view, const HandsChart& c) {
     bars->attachAxis(counts);
     Replace(view, chart);
 }
+
+} // namespace advisor

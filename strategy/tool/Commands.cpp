@@ -1,6 +1,7 @@
 #include "strategy/tool/Commands.h"
 
-#include "strategy/mdlChart.h"
+#include "strategy/GambleOdds.h"
+#include "strategy/StrategyChart.h"
 
 #include "rules/mdlHands.h"
 
@@ -13,6 +14,8 @@
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
+
+namespace strategy::tool {
 
 namespace {
 // The processor time of this thread: on a busy machine the wall clock also
@@ -221,3 +224,5 @@ void PrintChart() {
     std::printf("The chart gives up %.4f percentage points.\n",
                 100 * (c.Optimum.Value() - c.Return.Value()));
 }
+
+} // namespace strategy::tool

@@ -1,10 +1,14 @@
 #pragma once
 // The tool's reports, printed to standard output.
 
-#include "strategy/mdlStrategy.h"
+#include "strategy/StrategyEngine.h"
+
+namespace strategy::tool {
 
 void PrintPayTable();
 void PrintHand(const std::array<int16_t, 5>& cards);
 void PrintChart();
 void PrintGamble();
 void PrintBench();
+
+} // namespace strategy::tool

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+namespace strategy::tool {
 namespace {
 constexpr const char* Program = "quintalor-strategy";
 
@@ -55,8 +56,10 @@ int Hand(const std::vector<std::string>& args) {
     return 0;
 }
 } // namespace
+} // namespace strategy::tool
 
 int main(int argc, char** argv) {
+    using namespace strategy::tool;
     std::vector<std::string> args(argv + 1, argv + argc);
     for (const std::string& a : args) {
         if (a == "-h" || a == "--help") {

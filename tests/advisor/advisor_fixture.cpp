@@ -3,6 +3,8 @@
 #include "platform/Platform.h"
 #include "tests/support/ProgramState.h"
 
+using namespace advisor;
+
 AdvisorFixture::AdvisorFixture() {
     qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     ResetProgramState(folder.path());
@@ -22,7 +24,7 @@ void AdvisorFixture::Restart() {
     os.platform.ClearRecords();
 }
 
-frmAdvisor* AdvisorFixture::OpenAdvisor() {
+AdvisorWindow* AdvisorFixture::OpenAdvisor() {
     if (!Advisor()) table->lblAdvisor->Toggle();
     return Advisor();
 }

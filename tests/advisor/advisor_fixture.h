@@ -2,10 +2,10 @@
 // A game table on the scripted platform with a known deck, a program folder
 // and a data folder of its own, and the Advisor one toggle away.
 
-#include "advisor/clsAdvisorLink.h"
-#include "advisor/clsAdvisorMarks.h"
-#include "advisor/frmAdvisor.h"
-#include "advisor/mdlAdvisorStatistics.h"
+#include "advisor/AdvisorLink.h"
+#include "advisor/AdvisorStatistics.h"
+#include "advisor/AdvisorWindow.h"
+#include "advisor/BestHoldMarks.h"
 #include "controls/clsPicture.h"
 #include "language/mdlLanguage.h"
 #include "media/mdlSound.h"
@@ -31,8 +31,8 @@ struct AdvisorFixture {
 
     // A new table, as at a restart of the program (the folders stay).
     void Restart();
-    frmAdvisor* OpenAdvisor();
-    frmAdvisor* Advisor() const { return table->lblAdvisor->Advisor(); }
+    advisor::AdvisorWindow* OpenAdvisor();
+    advisor::AdvisorWindow* Advisor() const { return table->lblAdvisor->Advisor(); }
 
     void Deck(std::initializer_list<int> cards);
     // New with the start credit 50 and a bet: mode 3.

@@ -3,7 +3,7 @@
 // restarts, and a table that plays the same with the Advisor open.
 #include "advisor_fixture.h"
 
-#include "advisor/mdlAdvisorTexts.h"
+#include "advisor/AdvisorTexts.h"
 #include "rules/mdlHands.h"
 
 #include <QCheckBox>
@@ -13,6 +13,9 @@
 #include <QTreeWidget>
 #include <QtTest>
 #include <bit>
+
+using namespace advisor;
+using namespace strategy;
 
 namespace {
 
@@ -44,7 +47,7 @@ std::array<int16_t, 5> PairOfJacks() {
 
 // With the warning ticked or not, the pair of jacks dealt at bet 2, the
 // positions hold (1..5) held, then DEAL pressed for the draw.
-void DealJacksHoldAndDraw(AdvisorFixture& f, frmAdvisor* advisor, bool warn,
+void DealJacksHoldAndDraw(AdvisorFixture& f, AdvisorWindow* advisor, bool warn,
                           const QList<int>& hold) {
     QVERIFY(!advisor->chkWarn->isChecked());
     advisor->chkWarn->setChecked(warn);
@@ -130,7 +133,7 @@ void AdvisorTest::holdValuesAgreeWithTheEngine() {
     if (!openAfterTheDeal) f.OpenAdvisor();
     f.StartHand(bet);
     f.Deal({dealt[0], dealt[1], dealt[2], dealt[3], dealt[4]});
-    frmAdvisor* advisor = f.OpenAdvisor();
+    AdvisorWindow* advisor = f.OpenAdvisor();
     QVERIFY(advisor);
     QCOMPARE(f.table->GameMode, int16_t(ModeHold));
 
@@ -178,7 +181,7 @@ void AdvisorTest::warningHoldsTheDrawUntilASecondDeal_data() {
 void AdvisorTest::warningHoldsTheDrawUntilASecondDeal() {
     QFETCH(QList<int>, hold);
     AdvisorFixture f;
-    frmAdvisor* advisor = f.OpenAdvisor();
+    AdvisorWindow* advisor = f.OpenAdvisor();
     DealJacksHoldAndDraw(f, advisor, true, hold);
     QCOMPARE(f.table->GameMode, int16_t(ModeHold));
     QVERIFY(f.os.platform.log.isEmpty());
@@ -211,7 +214,7 @@ void AdvisorTest::drawsAtOnceWithoutAWarning() {
     QFETCH(QList<int>, hold);
     QFETCH(int, tooFew);
     AdvisorFixture f;
-    frmAdvisor* advisor = f.OpenAdvisor();
+    AdvisorWindow* advisor = f.OpenAdvisor();
     DealJacksHoldAndDraw(f, advisor, warn, hold);
     QVERIFY(f.table->GameMode != ModeHold);
     QVERIFY(advisor->marks->Warning().isEmpty());
@@ -221,7 +224,7 @@ void AdvisorTest::drawsAtOnceWithoutAWarning() {
 
 void AdvisorTest::warningClearsWhenTheHoldsChange() {
     AdvisorFixture f;
-    frmAdvisor* advisor = f.OpenAdvisor();
+    AdvisorWindow* advisor = f.OpenAdvisor();
     advisor->chkWarn->setChecked(true);
     f.StartHand();
     f.Deal({Hearts(11), Diamonds(11), Clubs(2), Spades(5), Diamonds(9)}, {1});
@@ -245,7 +248,7 @@ void AdvisorTest::warningClearsWhenTheHoldsChange() {
 // of clubs as the first gamble card.
 void AdvisorTest::gambleChancesFromTheCardsSeen() {
     AdvisorFixture f;
-    frmAdvisor* advisor = f.OpenAdvisor();
+    AdvisorWindow* advisor = f.OpenAdvisor();
     f.StartHand();
     f.Deal({Hearts(2), Hearts(5), Hearts(7), Hearts(9), Hearts(11)}, {1, 2, 3, 4, 5});
     f.Draw();
@@ -299,7 +302,7 @@ void AdvisorTest::gambleChancesFromTheCardsSeen() {
 void AdvisorTest::redOrBlackChances() {
     AdvisorFixture f;
     RaiseMode = 1;
-    frmAdvisor* advisor = f.OpenAdvisor();
+    AdvisorWindow* advisor = f.OpenAdvisor();
     f.StartHand();
     f.Deal({Hearts(2), Hearts(5), Hearts(7), Hearts(9), Hearts(11)}, {1, 2, 3, 4, 5});
     f.Draw();
@@ -314,7 +317,7 @@ void AdvisorTest::redOrBlackChances() {
 
 void AdvisorTest::nothingBeatsAnAce() {
     AdvisorFixture f;
-    frmAdvisor* advisor = f.OpenAdvisor();
+    AdvisorWindow* advisor = f.OpenAdvisor();
     f.StartHand();
     f.Deal({Hearts(2), Hearts(5), Hearts(7), Hearts(9), Hearts(11)}, {1, 2, 3, 4, 5});
     f.Draw();
@@ -331,7 +334,7 @@ void AdvisorTest::nothingBeatsAnAce() {
 
 void AdvisorTest::guessesAndHandsAreCounted() {
     AdvisorFixture f;
-    frmAdvisor* advisor = f.OpenAdvisor();
+    AdvisorWindow* advisor = f.OpenAdvisor();
     f.StartHand(3);
     f.Deal({Hearts(2), Hearts(5), Hearts(7), Hearts(9), Hearts(11)}, {1, 2, 3, 4, 5});
     f.Draw();
@@ -376,7 +379,7 @@ void AdvisorTest::statisticsSurviveARestart() {
     f.Restart();
     QVERIFY(QFile::exists(StatisticsPath()));
     QVERIFY(!f.Advisor());
-    frmAdvisor* advisor = f.OpenAdvisor();
+    AdvisorWindow* advisor = f.OpenAdvisor();
     const AdvisorStatistics& after = advisor->Statistics();
     QCOMPARE(after.Hands, before.Hands);
     QCOMPARE(after.Staked, int64_t(2));
@@ -414,7 +417,7 @@ void AdvisorTest::damagedStatisticsStartAfresh() {
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
-    frmAdvisor* advisor = f.OpenAdvisor();
+    AdvisorWindow* advisor = f.OpenAdvisor();
     QCOMPARE(int(f.os.platform.boxes.size()), 1);
     QCOMPARE(f.os.platform.boxes[0].text, AdvisorText("Damaged"));
     QCOMPARE(advisor->Statistics().Hands, int64_t(0));

@@ -2,7 +2,7 @@
 // the winning hands against their expected counts, drawn from the statistics.
 #include "advisor_fixture.h"
 
-#include "advisor/mdlAdvisorTexts.h"
+#include "advisor/AdvisorTexts.h"
 #include "rules/mdlHands.h"
 
 #include <QFile>
@@ -17,6 +17,9 @@
 #include <QtTest>
 #include <cmath>
 
+using namespace advisor;
+using namespace strategy;
+
 namespace {
 
 // The game loads the charts from beside the program, here the fixture's folder.
@@ -25,7 +28,7 @@ void ProvideChartsPlugin(AdvisorFixture& f) {
     QVERIFY(QFile::copy(QStringLiteral(QUINTALOR_PROGRAM_DIR "/") + name, f.folder.filePath(name)));
 }
 
-QChart* ChartTitled(frmAdvisor* advisor, const QString& title) {
+QChart* ChartTitled(AdvisorWindow* advisor, const QString& title) {
     for (QChartView* view : advisor->findChildren<QChartView*>())
         if (view->chart() && view->chart()->title() == title) return view->chart();
     return nullptr;
@@ -47,7 +50,7 @@ class AdvisorChartsTest : public QObject {
 void AdvisorChartsTest::chartsShowTheStatistics() {
     AdvisorFixture f;
     ProvideChartsPlugin(f);
-    frmAdvisor* advisor = f.OpenAdvisor();
+    AdvisorWindow* advisor = f.OpenAdvisor();
     // A flush held at bet 2, then nothing at bet 1.
     f.StartHand(2);
     f.Deal({Hearts(2), Hearts(5), Hearts(7), Hearts(9), Hearts(11)}, {1, 2, 3, 4, 5});

@@ -3,13 +3,15 @@
 // says so instead of drawing.
 #include "advisor_fixture.h"
 
-#include "advisor/mdlAdvisorTexts.h"
+#include "advisor/AdvisorTexts.h"
 #include "tests/support/TestFiles.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QTabWidget>
 #include <QtTest>
+
+using namespace advisor;
 
 namespace {
 
@@ -29,7 +31,7 @@ class AdvisorChartsPluginTest : public QObject {
 
 void AdvisorChartsPluginTest::withoutThePluginThePageSaysSo() {
     AdvisorFixture f;
-    frmAdvisor* advisor = f.OpenAdvisor();
+    AdvisorWindow* advisor = f.OpenAdvisor();
     advisor->tabPages->setCurrentIndex(3);
     QVERIFY(advisor->lblNoCharts);
     QCOMPARE(advisor->lblNoCharts->text(), AdvisorText("No Charts"));
@@ -49,7 +51,7 @@ void AdvisorChartsPluginTest::chartsLoadWithTheirPage() {
     const QString name = QStringLiteral("quintalor-charts.so");
     QVERIFY(QFile::copy(QStringLiteral(QUINTALOR_PROGRAM_DIR "/") + name, f.folder.filePath(name)));
     QVERIFY(!ChartsMapped());
-    frmAdvisor* advisor = f.OpenAdvisor();
+    AdvisorWindow* advisor = f.OpenAdvisor();
     for (int page : {1, 2, 0}) {
         advisor->tabPages->setCurrentIndex(page);
         f.StartHand();

@@ -1,7 +1,7 @@
 // The Advisor's texts in every shipped language: each key present, the
 // numbers to fill in kept, the translations translated, the link on the table
 // within its place.
-#include "advisor/mdlAdvisorTexts.h"
+#include "advisor/AdvisorTexts.h"
 #include "controls/mdlControls.h"
 #include "language/mdlLanguage.h"
 #include "platform/Platform.h"
@@ -12,6 +12,8 @@
 #include <QFontMetrics>
 #include <QRegularExpression>
 #include <QtTest>
+
+using namespace advisor;
 
 namespace {
 

@@ -1,10 +1,12 @@
 // The strategy chart: names of hold patterns, and a player who follows the
 // chart strictly against the optimum.
 
-#include "strategy/mdlChart.h"
+#include "strategy/StrategyChart.h"
 
 #include <QStringList>
 #include <QTest>
+
+using namespace strategy;
 
 namespace {
 std::array<int16_t, 5> Parse(const QString& text) {

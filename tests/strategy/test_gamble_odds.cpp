@@ -2,9 +2,12 @@
 // the fields the table's gamble reads (Value, Color of the card record).
 
 #include "rules/mdlCards.h"
-#include "strategy/mdlStrategy.h"
+#include "strategy/GambleOdds.h"
+#include "strategy/StrategyEngine.h"
 
 #include <QTest>
+
+using namespace strategy;
 
 namespace {
 std::vector<int16_t> Parse(const QString& text) {

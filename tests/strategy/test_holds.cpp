@@ -2,12 +2,14 @@
 // own evaluator; the whole game's exact return; card names.
 
 #include "rules/mdlHands.h"
-#include "strategy/mdlStrategy.h"
+#include "strategy/StrategyEngine.h"
 
 #include <QTest>
 
 #include <bit>
 #include <random>
+
+using namespace strategy;
 
 Q_DECLARE_METATYPE(PayTable)
 

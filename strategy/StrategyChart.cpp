@@ -1,4 +1,4 @@
-#include "strategy/mdlChart.h"
+#include "strategy/StrategyChart.h"
 
 #include "rules/mdlCards.h"
 #include "rules/mdlHands.h"
@@ -7,6 +7,8 @@
 #include <bit>
 #include <map>
 #include <unordered_map>
+
+namespace strategy {
 
 namespace {
 int64_t Scaled(const HoldValues& v, unsigned hold) {
@@ -312,3 +314,5 @@ Chart BuildChart(const StrategyEngine& engine) {
     c.Optimum = engine.AnalyseGame().Return;
     return c;
 }
+
+} // namespace strategy

@@ -1,14 +1,16 @@
-#include "advisor/clsAdvisorLink.h"
+#include "advisor/AdvisorLink.h"
 
-#include "advisor/frmAdvisor.h"
-#include "advisor/mdlAdvisorTexts.h"
+#include "advisor/AdvisorTexts.h"
+#include "advisor/AdvisorWindow.h"
 #include "controls/mdlControls.h"
 #include "resources/mdlPictures.h"
 
 #include <QKeyEvent>
 
-clsAdvisorLink::clsAdvisorLink(QWidget* table, const std::array<QWidget*, 5>& cards,
-                               std::function<int()> gameMode)
+namespace advisor {
+
+AdvisorLink::AdvisorLink(QWidget* table, const std::array<QWidget*, 5>& cards,
+                         std::function<int()> gameMode)
     : clsLinkLabel(table), m_table(table), m_cards(cards), m_gameMode(std::move(gameMode)) {
     setFont(WindowFont(11, true, true));
     // Right-aligned with the commands, a little wider for the longer names.
@@ -16,14 +18,14 @@ clsAdvisorLink::clsAdvisorLink(QWidget* table, const std::array<QWidget*, 5>& ca
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     SetColours(this, Qt::white);
     setAttribute(Qt::WA_TranslucentBackground);
-    connect(this, &clsLinkLabel::clicked, this, &clsAdvisorLink::Toggle);
+    connect(this, &clsLinkLabel::clicked, this, &AdvisorLink::Toggle);
 }
 
-clsAdvisorLink::~clsAdvisorLink() {
+AdvisorLink::~AdvisorLink() {
     delete m_advisor.data();
 }
 
-void clsAdvisorLink::SetCaptions() {
+void AdvisorLink::SetCaptions() {
     LoadAdvisorTexts();
     setText(AdvisorText("Advisor"));
     setToolTip(AdvisorText("Open Advisor"));
@@ -32,24 +34,26 @@ void clsAdvisorLink::SetCaptions() {
     if (m_advisor) m_advisor->SetCaptions();
 }
 
-void clsAdvisorLink::Toggle() {
+void AdvisorLink::Toggle() {
     if (m_advisor) {
         m_advisor->close();
         return;
     }
-    m_advisor = new frmAdvisor(m_table, m_cards);
+    m_advisor = new AdvisorWindow(m_table, m_cards);
     m_advisor->InitForm(m_gameMode());
     m_advisor->show();
     // The table keeps the keys.
     m_table->activateWindow();
 }
 
-bool clsAdvisorLink::HandleKey(QKeyEvent* e) {
+bool AdvisorLink::HandleKey(QKeyEvent* e) {
     if (e->key() != Qt::Key_F2) return false;
     Toggle();
     return true;
 }
 
-frmAdvisor* clsAdvisorLink::Advisor() const {
+AdvisorWindow* AdvisorLink::Advisor() const {
     return m_advisor.data();
 }
+
+} // namespace advisor

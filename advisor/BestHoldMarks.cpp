@@ -1,15 +1,17 @@
-#include "advisor/clsAdvisorMarks.h"
+#include "advisor/BestHoldMarks.h"
 
 #include "controls/mdlControls.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
+namespace advisor {
+
 namespace {
 const QColor Gold(255, 196, 0), DarkGreen(0, 70, 35), WarningRed(176, 24, 24);
 }
 
-clsAdvisorMarks::clsAdvisorMarks(QWidget* table, const std::array<QWidget*, 5>& cards)
+BestHoldMarks::BestHoldMarks(QWidget* table, const std::array<QWidget*, 5>& cards)
     : QWidget(table), m_cards(cards) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -21,7 +23,7 @@ clsAdvisorMarks::clsAdvisorMarks(QWidget* table, const std::array<QWidget*, 5>& 
     hide();
 }
 
-void clsAdvisorMarks::ShowMarks(unsigned mask, const QString& tag, const QString& warning) {
+void BestHoldMarks::ShowMarks(unsigned mask, const QString& tag, const QString& warning) {
     m_mask = mask & 31u;
     m_tag = tag;
     m_warning = warning;
@@ -30,13 +32,13 @@ void clsAdvisorMarks::ShowMarks(unsigned mask, const QString& tag, const QString
     update();
 }
 
-void clsAdvisorMarks::ClearMarks() {
+void BestHoldMarks::ClearMarks() {
     m_mask = 0;
     m_warning.clear();
     hide();
 }
 
-void clsAdvisorMarks::paintEvent(QPaintEvent*) {
+void BestHoldMarks::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QFont tagFont = WindowFont(11, true);
@@ -67,3 +69,5 @@ void clsAdvisorMarks::paintEvent(QPaintEvent*) {
     p.setPen(Qt::white);
     p.drawText(banner.adjusted(14, 6, -14, -6), Qt::AlignCenter | Qt::TextWordWrap, m_warning);
 }
+
+} // namespace advisor

@@ -2,10 +2,12 @@
 // A strategy chart: hold patterns in the order a player should prefer them,
 // found from the exact values of every deal.
 
-#include "strategy/mdlStrategy.h"
+#include "strategy/StrategyEngine.h"
 
 #include <string>
 #include <vector>
+
+namespace strategy {
 
 // The pattern of one hold of a dealt hand ("4 to a top straight flush", "two
 // pair", "3 to a straight flush, 2 ways", ...): what a chart line names.
@@ -20,3 +22,5 @@ struct Chart {
 // Plays the whole game by the chart: for each deal the highest line present
 // among its holds, and among holds of one line the one with the highest cards.
 Chart BuildChart(const StrategyEngine& engine);
+
+} // namespace strategy

@@ -3,13 +3,15 @@
 // across runs in a file of the player's data folder until the player resets
 // them.
 
-#include "advisor/mdlAdvisor.h"
+#include "advisor/Advice.h"
 
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <utility>
 #include <vector>
+
+namespace advisor {
 
 struct AdvisorStatistics {
     int64_t Hands = 0;
@@ -53,3 +55,5 @@ enum class StatisticsLoad { Loaded, Missing, Damaged };
 StatisticsLoad LoadStatistics(const QString& path, AdvisorStatistics& out);
 // An atomic replace under a unique temporary name; false when it failed.
 bool SaveStatistics(const QString& path, const AdvisorStatistics& stats);
+
+} // namespace advisor

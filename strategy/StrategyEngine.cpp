@@ -1,4 +1,4 @@
-#include "strategy/mdlStrategy.h"
+#include "strategy/StrategyEngine.h"
 
 #include "rules/mdlHands.h"
 
@@ -8,6 +8,8 @@
 #include <type_traits>
 #if defined(__SSE2__)
 #include <emmintrin.h>
+
+namespace strategy {
 #endif
 
 // A hold's value is the sum over every final hand that keeps the held cards
@@ -472,15 +474,6 @@ PayTable MachinePayTable() {
     return p;
 }
 
-Fraction Reduced(int64_t numerator, int64_t denominator) {
-    if (denominator < 0) {
-        numerator = -numerator;
-        denominator = -denominator;
-    }
-    const int64_t g = std::gcd(numerator, denominator);
-    return g > 1 ? Fraction{numerator / g, denominator / g} : Fraction{numerator, denominator};
-}
-
 int16_t ParseCardName(std::string_view name) {
     constexpr std::string_view Faces = "A23456789TJQK", Suits = "HDCS";
     std::string upper(name);
@@ -800,3 +793,5 @@ GameReturn StrategyEngine::AnalyseGame(bool withChances) const {
         r.Chance[c] = Reduced(chance[c], ValueScale * AllDeals);
     return r;
 }
+
+} // namespace strategy

@@ -1,9 +1,13 @@
-#include "advisor/mdlAdvisor.h"
+#include "advisor/Advice.h"
 
 #include "rules/mdlMoney.h"
 
 #include <algorithm>
 #include <bit>
+
+namespace advisor {
+
+using namespace strategy;
 
 int CompareHolds(const HoldValues& values, unsigned a, unsigned b) {
     // Cross-multiplied: both products stay far below 2^63 (500 x C(47,5) x C(47,5)).
@@ -90,3 +94,5 @@ GambleAdvice AdviseGamble(CardSet seen, int16_t previous, GambleMode mode, int g
     a.Better = h > l ? 1 : h < l ? 0 : -1;
     return a;
 }
+
+} // namespace advisor

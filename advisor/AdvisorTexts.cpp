@@ -1,10 +1,12 @@
-#include "advisor/mdlAdvisorTexts.h"
+#include "advisor/AdvisorTexts.h"
 
 #include "language/mdlLanguage.h"
 #include "rules/mdlGameState.h"
 #include "storage/FileAccess.h"
 
 #include <cstring>
+
+namespace advisor {
 
 // %1, %2 ... stand for the numbers filled in.
 const std::array<AdvisorTextKey, 54> AdvisorTextKeys = {{
@@ -93,3 +95,5 @@ void LoadAdvisorTexts() {
 QString AdvisorTextsLanguage() {
     return LoadedFrom;
 }
+
+} // namespace advisor

@@ -7,10 +7,12 @@
 #include <QWidget>
 #include <array>
 
-class clsAdvisorMarks : public QWidget {
+namespace advisor {
+
+class BestHoldMarks : public QWidget {
     Q_OBJECT
   public:
-    clsAdvisorMarks(QWidget* table, const std::array<QWidget*, 5>& cards);
+    BestHoldMarks(QWidget* table, const std::array<QWidget*, 5>& cards);
 
     // mask: bit p for table position p + 1.
     void ShowMarks(unsigned mask, const QString& tag, const QString& warning);
@@ -26,3 +28,5 @@ class clsAdvisorMarks : public QWidget {
     unsigned m_mask = 0;
     QString m_tag, m_warning;
 };
+
+} // namespace advisor

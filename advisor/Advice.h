@@ -3,11 +3,14 @@
 // value, what a hold costs against the best, and the gamble's chances. Pure
 // functions over the strategy engine; the table's state is passed in.
 
-#include "strategy/mdlStrategy.h"
+#include "strategy/GambleOdds.h"
+#include "strategy/StrategyEngine.h"
 
 #include <array>
 #include <cstdint>
 #include <vector>
+
+namespace advisor {
 
 // One hold of a dealt hand. Values are exact: PaySum / Draws per unit bet.
 struct RankedHold {
@@ -20,13 +23,13 @@ struct RankedHold {
 };
 
 // The 32 holds, best first; ties keep mask order and share their rank.
-std::vector<RankedHold> RankHolds(const HoldValues& values);
+std::vector<RankedHold> RankHolds(const strategy::HoldValues& values);
 
 // How the value of hold a compares with hold b: negative, 0 or positive.
-int CompareHolds(const HoldValues& values, unsigned a, unsigned b);
+int CompareHolds(const strategy::HoldValues& values, unsigned a, unsigned b);
 
 // What holding `held` instead of a best hold costs, in credits at bet.
-double HoldCost(const HoldValues& values, unsigned held, int bet);
+double HoldCost(const strategy::HoldValues& values, unsigned held, int bet);
 
 // The kinds of mistakes the statistics count.
 enum MistakeKind : int {
@@ -38,7 +41,7 @@ enum MistakeKind : int {
 };
 // The kind of a hold that is not a best hold, against the lowest best hold it
 // is closest to; -1 for a best hold.
-int ClassifyHold(const HoldValues& values, unsigned held);
+int ClassifyHold(const strategy::HoldValues& values, unsigned held);
 
 // The hold flags of the table as a mask.
 unsigned HeldMask(const std::array<int16_t, 6>& held);
@@ -50,16 +53,19 @@ int GuessesLeft(int raiseCount, int maxRaise, bool guessPending);
 struct GambleAdvice {
     // Whether the card to compare with is known, so the next guess has chances.
     bool HasNextGuess = false;
-    Fraction HighOrRed;  // the chance the next guess HIGHER or RED wins
-    Fraction LowOrBlack; // the same for LOWER or BLACK
+    strategy::Fraction HighOrRed;  // the chance the next guess HIGHER or RED wins
+    strategy::Fraction LowOrBlack; // the same for LOWER or BLACK
     // 1 HIGHER/RED, 0 LOWER/BLACK, -1 when both are equal.
     int Better = -1;
     // Gambling to the limit with the best guesses.
     int Guesses = 0;
-    Fraction WinToLimit;
+    strategy::Fraction WinToLimit;
     double Worth() const { return WinToLimit.Value() * double(int64_t(1) << Guesses); }
     int CardsLeft = 0;
 };
 // previous 0 when the reference card is still to come; then the chances of
 // the next guess are not known yet and only the limit's value is filled.
-GambleAdvice AdviseGamble(CardSet seen, int16_t previous, GambleMode mode, int guessesLeft);
+GambleAdvice AdviseGamble(strategy::CardSet seen, int16_t previous, strategy::GambleMode mode,
+                          int guessesLeft);
+
+} // namespace advisor

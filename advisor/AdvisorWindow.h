@@ -5,8 +5,8 @@
 // table through AdvisorHook while it is open and changes nothing the table
 // does, but for the warning's held-back draw, which the player switches on.
 
-#include "advisor/mdlAdvisor.h"
-#include "advisor/mdlAdvisorStatistics.h"
+#include "advisor/Advice.h"
+#include "advisor/AdvisorStatistics.h"
 #include "table/AdvisorHook.h"
 
 #include <QWidget>
@@ -19,15 +19,18 @@ class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTreeWidget;
-class clsAdvisorMarks;
 
-class frmAdvisor : public QWidget, public AdvisorHook {
+namespace advisor {
+
+class BestHoldMarks;
+
+class AdvisorWindow : public QWidget, public AdvisorHook {
     Q_OBJECT
   public:
     // table: the game table; cards: its five card controls, which the
     // Advisor marks with an overlay of its own.
-    frmAdvisor(QWidget* table, const std::array<QWidget*, 5>& cards);
-    ~frmAdvisor() override;
+    AdvisorWindow(QWidget* table, const std::array<QWidget*, 5>& cards);
+    ~AdvisorWindow() override;
 
     // gameMode: the table's mode at the opening.
     void InitForm(int gameMode);
@@ -68,7 +71,7 @@ class frmAdvisor : public QWidget, public AdvisorHook {
     QWidget* chtHands = nullptr;
     QLabel* lblNoCharts = nullptr;
     QPushButton* cmdClose = nullptr;
-    clsAdvisorMarks* marks = nullptr;
+    BestHoldMarks* marks = nullptr;
 
   protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -92,10 +95,10 @@ class frmAdvisor : public QWidget, public AdvisorHook {
     QWidget* m_table;
     QWidget* m_chartsPage = nullptr;
     std::array<QWidget*, 5> m_cards;
-    std::unique_ptr<StrategyEngine> m_engine;
+    std::unique_ptr<strategy::StrategyEngine> m_engine;
     std::array<int16_t, 5> m_dealt{};
     int m_dealtBet = 0;
-    HoldValues m_values;
+    strategy::HoldValues m_values;
     bool m_hasDeal = false;
     GambleAdvice m_gamble;
     bool m_hasGamble = false;
@@ -104,3 +107,5 @@ class frmAdvisor : public QWidget, public AdvisorHook {
     QString m_statsPath;
     bool m_savePending = false;
 };
+
+} // namespace advisor

@@ -1,9 +1,11 @@
-#include "strategy/mdlStrategy.h"
+#include "strategy/GambleOdds.h"
 
 #include "rules/mdlCards.h"
 
 #include <algorithm>
 #include <bit>
+
+namespace strategy {
 
 // The chance of a run of right guesses is a sum over the cards that come,
 // taken in order: with N cards left, every run of j cards has the same
@@ -132,3 +134,5 @@ Fraction GambleWinChance(CardSet seen, int16_t previous, GambleMode mode, int gu
     }
     return Reduced(numerator, Falling(d.Size(), guesses + 1));
 }
+
+} // namespace strategy

@@ -14,6 +14,7 @@
 // it. Amounts are per unit bet: a bet of b pays b times every figure.
 
 #include "rules/mdlHands.h"
+#include "strategy/Fraction.h"
 
 #include <array>
 #include <cstdint>
@@ -22,19 +23,12 @@
 #include <string_view>
 #include <vector>
 
+namespace strategy {
+
 // One multiplier per HandCategory, index 0 (HandNone) included.
 using PayTable = std::array<int64_t, HandCategoryCount>;
 // The table the machine pays (Multiplier of rules/mdlHands.h).
 PayTable MachinePayTable();
-
-struct Fraction {
-    int64_t Numerator = 0;
-    int64_t Denominator = 1;
-    double Value() const { return double(Numerator) / double(Denominator); }
-    friend bool operator==(const Fraction&, const Fraction&) = default;
-};
-// Numerator / denominator in lowest terms (denominator > 0).
-Fraction Reduced(int64_t numerator, int64_t denominator);
 
 // Card names as players write them: rank 2..9, T (or 10), J, Q, K, A, then
 // suit h, d, c, s; either case. 0 for anything else.
@@ -111,32 +105,4 @@ class StrategyEngine {
     std::unique_ptr<Tables> m_tables;
 };
 
-// The gamble (double-up). Cards the player has seen since the deck was reset
-// (the deal, the draw's replacements and the gamble's cards so far) are not
-// in the deck any more; the next gamble card comes from the rest.
-enum GambleMode : int16_t { GambleHigherLower = 0, GambleRedBlack = 1 };
-// As ResolveGamble takes it: 1 HIGHER or RED, 0 LOWER or BLACK.
-enum GambleGuess : int16_t { GuessLowOrBlack = 0, GuessHighOrRed = 1 };
-
-// Card numbers as a set: bit n - 1 for card n.
-using CardSet = uint64_t;
-CardSet MakeCardSet(const std::vector<int16_t>& cards);
-
-// The chance that guess wins on the next card. previous is the card the new
-// one is compared with (it must be in seen; only HIGHER/LOWER reads it).
-// Equal values count as lower.
-Fraction NextGuessChance(CardSet seen, int16_t previous, GambleMode mode, GambleGuess guess);
-
-// The chance of winning `guesses` guesses in a row with the best guess every
-// time, so a win gambled that far is worth 2^guesses times it. With
-// previous 0 the reference card is still to come (the first raise of a win
-// deals it); otherwise previous is the card shown and is in seen. Guessing to
-// the limit is also the best stopping rule: the better guess never wins less
-// than half the time.
-Fraction GambleWinChance(CardSet seen, int16_t previous, GambleMode mode, int guesses);
-
-// The chance of winning `guesses` guesses in a row when the next guess is
-// `guess` and the later ones are the best: which button is better now, taking
-// the later guesses into account.
-Fraction GuessWinChance(CardSet seen, int16_t previous, GambleMode mode, GambleGuess guess,
-                        int guesses);
+} // namespace strategy

@@ -1,8 +1,8 @@
-#include "advisor/frmAdvisor.h"
+#include "advisor/AdvisorWindow.h"
 
+#include "advisor/AdvisorTexts.h"
+#include "advisor/BestHoldMarks.h"
 #include "advisor/ChartsBackend.h"
-#include "advisor/clsAdvisorMarks.h"
-#include "advisor/mdlAdvisorTexts.h"
 #include "controls/mdlControls.h"
 #include "language/mdlLanguage.h"
 #include "platform/Platform.h"
@@ -29,6 +29,10 @@
 #include <QVBoxLayout>
 #include <bit>
 #include <cmath>
+
+namespace advisor {
+
+using namespace strategy;
 
 namespace {
 
@@ -118,7 +122,7 @@ ChartFonts ChartFontsAt(int labelSize) {
 
 } // namespace
 
-frmAdvisor::frmAdvisor(QWidget* table, const std::array<QWidget*, 5>& cards)
+AdvisorWindow::AdvisorWindow(QWidget* table, const std::array<QWidget*, 5>& cards)
     : QWidget(table,
               Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       m_table(table), m_cards(cards), m_engine(std::make_unique<StrategyEngine>()) {
@@ -127,17 +131,17 @@ frmAdvisor::frmAdvisor(QWidget* table, const std::array<QWidget*, 5>& cards)
     setFont(WindowFont());
     setFixedSize(Width, Height);
     CreateControls();
-    marks = new clsAdvisorMarks(table, cards);
+    marks = new BestHoldMarks(table, cards);
     AttachedAdvisor = this;
 }
 
-frmAdvisor::~frmAdvisor() {
+AdvisorWindow::~AdvisorWindow() {
     if (AttachedAdvisor == this) AttachedAdvisor = nullptr;
     delete marks;
     if (m_savePending) SaveStatistics(m_statsPath, m_stats);
 }
 
-void frmAdvisor::CreateControls() {
+void AdvisorWindow::CreateControls() {
     lblWindowTitle = MakeTitleLabel(this, QRect(8, 4, Width - 16, 13));
     tabPages = new QTabWidget(this);
     tabPages->setGeometry(8, 24, Width - 16, 414);
@@ -224,13 +228,13 @@ void frmAdvisor::CreateControls() {
         ShowYourHold();
         SaveSoon();
     });
-    connect(cmdReset, &QPushButton::clicked, this, &frmAdvisor::ResetStatistics);
+    connect(cmdReset, &QPushButton::clicked, this, &AdvisorWindow::ResetStatistics);
     connect(tabPages, &QTabWidget::currentChanged, this, [this](int page) {
         if (page == 3) ShowCharts();
     });
 }
 
-void frmAdvisor::InitForm(int gameMode) {
+void AdvisorWindow::InitForm(int gameMode) {
     setWindowIcon(LoadIconPicture(101));
     LoadAdvisorTexts();
     m_statsPath = StatisticsPath();
@@ -251,7 +255,7 @@ void frmAdvisor::InitForm(int gameMode) {
         TableChanged(TableEvent::ModeEntered, gameMode);
 }
 
-void frmAdvisor::SetCaptions() {
+void AdvisorWindow::SetCaptions() {
     const QString title = AdvisorText("Advisor");
     setWindowTitle(AppTitle + QStringLiteral(" - ") + title);
     setAccessibleName(title);
@@ -278,7 +282,7 @@ void frmAdvisor::SetCaptions() {
     if (tabPages->currentIndex() == 3) ShowCharts();
 }
 
-void frmAdvisor::PlaceBesideTable() {
+void AdvisorWindow::PlaceBesideTable() {
     const QRect table = m_table->frameGeometry();
     QRect screen = m_table->screen() ? m_table->screen()->availableGeometry() : QRect();
     int x = table.right() + 9;
@@ -289,7 +293,7 @@ void frmAdvisor::PlaceBesideTable() {
     move(x, table.top());
 }
 
-void frmAdvisor::keyPressEvent(QKeyEvent* e) {
+void AdvisorWindow::keyPressEvent(QKeyEvent* e) {
     // The table's keys work from here too; Esc closes the Advisor, not the game.
     if (e->key() == Qt::Key_Escape) {
         close();
@@ -298,7 +302,7 @@ void frmAdvisor::keyPressEvent(QKeyEvent* e) {
     QCoreApplication::sendEvent(m_table, e);
 }
 
-void frmAdvisor::TableChanged(TableEvent event, int detail) {
+void AdvisorWindow::TableChanged(TableEvent event, int detail) {
     switch (event) {
     case TableEvent::ModeEntered:
         if (detail == ModeInsertCoin && AdvisorTextsLanguage() != LanguageFile) {
@@ -339,7 +343,7 @@ void frmAdvisor::TableChanged(TableEvent event, int detail) {
     }
 }
 
-bool frmAdvisor::DrawAllowed() {
+bool AdvisorWindow::DrawAllowed() {
     if (!m_stats.WarnBeforeDraw || !m_hasDeal) return true;
     const unsigned held = HeldMask(Held);
     if (((m_values.BestHolds >> held) & 1u) || m_warnedMask == int(held)) {
@@ -354,7 +358,7 @@ bool frmAdvisor::DrawAllowed() {
     return false;
 }
 
-void frmAdvisor::AnalyseDeal() {
+void AdvisorWindow::AnalyseDeal() {
     for (int p = 0; p < 5; ++p)
         m_dealt[p] = Hand[p].Number;
     m_dealtBet = Bet;
@@ -365,7 +369,7 @@ void frmAdvisor::AnalyseDeal() {
     ShowHolds();
 }
 
-void frmAdvisor::ShowHolds() {
+void AdvisorWindow::ShowHolds() {
     lstHolds->clear();
     if (!m_hasDeal) {
         lblHandInfo->setText(AdvisorText("Waiting Deal"));
@@ -399,7 +403,7 @@ void frmAdvisor::ShowHolds() {
     ShowYourHold();
 }
 
-void frmAdvisor::ShowYourHold() {
+void AdvisorWindow::ShowYourHold() {
     if (!m_hasDeal) return;
     const unsigned held = HeldMask(Held);
     const int bet = std::max<int>(m_dealtBet, 1);
@@ -426,7 +430,7 @@ void frmAdvisor::ShowYourHold() {
     marks->ShowMarks(best, AdvisorText("Best Marker"), warning);
 }
 
-void frmAdvisor::RecordDraw() {
+void AdvisorWindow::RecordDraw() {
     marks->ClearMarks();
     if (!m_hasDeal) return;
     const unsigned held = HeldMask(Held);
@@ -445,7 +449,7 @@ void frmAdvisor::RecordDraw() {
     if (tabPages->currentIndex() == 3) ShowCharts();
 }
 
-void frmAdvisor::RecordGuess(int guess) {
+void AdvisorWindow::RecordGuess(int guess) {
     if (RaiseCount < 2 || RaiseCount > 5) return;
     const auto verdict =
         JudgeGuess(RaiseMode, int16_t(guess), Hand[RaiseCount - 2], Hand[RaiseCount - 1]);
@@ -456,7 +460,7 @@ void frmAdvisor::RecordGuess(int guess) {
     ShowStatistics();
 }
 
-void frmAdvisor::ShowGamble() {
+void AdvisorWindow::ShowGamble() {
     const bool redBlack = RaiseMode == 1;
     lblHigh->setText(AdvisorText(redBlack ? "Red" : "Higher"));
     lblLow->setText(redBlack
@@ -499,7 +503,7 @@ void frmAdvisor::ShowGamble() {
     lblGambleValue->setText(value);
 }
 
-void frmAdvisor::ShowStatistics() {
+void AdvisorWindow::ShowStatistics() {
     const AdvisorStatistics& s = m_stats;
     const double exact = ExactReturn(*m_engine).Return.Value();
     lstStatistics->clear();
@@ -543,7 +547,7 @@ void frmAdvisor::ShowStatistics() {
     }
 }
 
-bool frmAdvisor::MakeCharts() {
+bool AdvisorWindow::MakeCharts() {
     if (chtReturn || lblNoCharts) return chtReturn;
     auto* layout = static_cast<QVBoxLayout*>(m_chartsPage->layout());
     if (ChartsBackend* charts = Charts()) {
@@ -559,7 +563,7 @@ bool frmAdvisor::MakeCharts() {
     return false;
 }
 
-void frmAdvisor::ShowCharts() {
+void AdvisorWindow::ShowCharts() {
     if (!MakeCharts()) {
         lblNoCharts->setText(AdvisorText("No Charts"));
         return;
@@ -607,7 +611,7 @@ void frmAdvisor::ShowCharts() {
     chtHands->setAccessibleName(hands.title);
 }
 
-void frmAdvisor::SaveSoon() {
+void AdvisorWindow::SaveSoon() {
     if (m_savePending) return;
     m_savePending = true;
     // Written while the table pauses, not in the middle of its handler.
@@ -618,7 +622,7 @@ void frmAdvisor::SaveSoon() {
     });
 }
 
-void frmAdvisor::ResetStatistics() {
+void AdvisorWindow::ResetStatistics() {
     if (platform::Platform::Current().MessageBox(
             this, AdvisorText("Reset Question"), AppTitle, platform::MsgIcon::Question,
             platform::MsgButtons::YesNo) != platform::MsgAnswer::Yes)
@@ -628,3 +632,5 @@ void frmAdvisor::ResetStatistics() {
     ShowStatistics();
     if (tabPages->currentIndex() == 3) ShowCharts();
 }
+
+} // namespace advisor

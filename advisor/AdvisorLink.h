@@ -10,15 +10,17 @@
 #include <functional>
 
 class QKeyEvent;
-class frmAdvisor;
+namespace advisor {
 
-class clsAdvisorLink : public clsLinkLabel {
+class AdvisorWindow;
+
+class AdvisorLink : public clsLinkLabel {
     Q_OBJECT
   public:
     // gameMode: the table's mode now, for an Advisor opened in the middle of a hand.
-    clsAdvisorLink(QWidget* table, const std::array<QWidget*, 5>& cards,
-                   std::function<int()> gameMode);
-    ~clsAdvisorLink() override;
+    AdvisorLink(QWidget* table, const std::array<QWidget*, 5>& cards,
+                std::function<int()> gameMode);
+    ~AdvisorLink() override;
 
     // Reads the texts; the table calls it from its InitForm, as for its own captions.
     void SetCaptions();
@@ -26,11 +28,13 @@ class clsAdvisorLink : public clsLinkLabel {
     void Toggle();
     // F2 toggles the Advisor; true when the key was it.
     bool HandleKey(QKeyEvent* e);
-    frmAdvisor* Advisor() const;
+    AdvisorWindow* Advisor() const;
 
   private:
     QWidget* m_table;
     std::array<QWidget*, 5> m_cards;
     std::function<int()> m_gameMode;
-    QPointer<frmAdvisor> m_advisor;
+    QPointer<AdvisorWindow> m_advisor;
 };
+
+} // namespace advisor

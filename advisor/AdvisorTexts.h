@@ -5,6 +5,8 @@
 #include <QString>
 #include <array>
 
+namespace advisor {
+
 struct AdvisorTextKey {
     const char* key;
     const char* defaultText;
@@ -17,3 +19,5 @@ QString AdvisorText(const char* key);
 void LoadAdvisorTexts();
 // The language file the texts were read from.
 QString AdvisorTextsLanguage();
+
+} // namespace advisor

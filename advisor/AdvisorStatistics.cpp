@@ -1,4 +1,4 @@
-#include "advisor/mdlAdvisorStatistics.h"
+#include "advisor/AdvisorStatistics.h"
 
 #include "storage/FileAccess.h"
 
@@ -10,6 +10,8 @@
 #include <QJsonObject>
 #include <QStandardPaths>
 #include <cmath>
+
+namespace advisor {
 
 namespace {
 
@@ -195,3 +197,5 @@ bool SaveStatistics(const QString& path, const AdvisorStatistics& s) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     return ReplaceFile(path, QJsonDocument(o).toJson(QJsonDocument::Indented), 0600);
 }
+
+} // namespace advisor
