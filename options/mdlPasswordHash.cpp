@@ -32,6 +32,14 @@ class SecretBytes {
 const QString Argon2idPrefix = QStringLiteral("$argon2id$");
 const QString Argon2iPrefix = QStringLiteral("$argon2i$");
 
+// The parameters HashPassword writes (19 is the version libsodium writes).
+// The stored hash sets the cost of its check, so only a hash made with these
+// is checked at all: an edited "t=" or "m=" would make every check take
+// seconds, gigabytes or forever.
+const QString WrittenParameters = QStringLiteral("$argon2id$v=19$m=%1,t=%2,p=1$")
+                                      .arg(crypto_pwhash_MEMLIMIT_INTERACTIVE / 1024)
+                                      .arg(crypto_pwhash_OPSLIMIT_INTERACTIVE);
+
 } // namespace
 
 QString HashPassword(const QString& password) {
@@ -51,7 +59,8 @@ bool IsHashedPassword(const QString& stored) {
 }
 
 bool VerifyHashedPassword(const QString& typed, const QString& stored) {
-    if (!IsHashedPassword(stored) || !SodiumReady()) return false;
+    if (!IsHashedPassword(stored) || !stored.startsWith(WrittenParameters) || !SodiumReady())
+        return false;
     // The verifier reads a NUL-terminated text of at most STRBYTES bytes.
     std::array<char, crypto_pwhash_STRBYTES> hash{};
     const QByteArray latin = stored.toLatin1();

@@ -8,5 +8,6 @@
 // hashing failed (out of memory), never the password itself.
 QString HashPassword(const QString& password);
 bool IsHashedPassword(const QString& stored);
-// typed against a stored hashed form, in constant time.
+// typed against a stored hashed form, in constant time. Only a hash with the
+// parameters HashPassword writes can match: any other is refused unchecked.
 bool VerifyHashedPassword(const QString& typed, const QString& stored);

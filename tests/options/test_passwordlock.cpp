@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTest>
+#include <sodium.h>
 
 using platform::MsgButtons;
 using platform::MsgIcon;
@@ -46,6 +47,8 @@ class TestPasswordLock : public QObject {
     void hashIsSaltedAndVerifies();
     void recognisesTheHashedForm_data();
     void recognisesTheHashedForm();
+    void otherParametersNeverMatch_data();
+    void otherParametersNeverMatch();
     void checkPassword_data();
     void checkPassword();
     void plainStoredValueIsReplacedByItsHash();
@@ -85,6 +88,46 @@ void TestPasswordLock::recognisesTheHashedForm() {
     QCOMPARE(IsHashedPassword(stored), hashed);
     // A damaged hash opens nothing and does not crash.
     QVERIFY(!VerifyHashedPassword(QStringLiteral("abc"), stored));
+}
+
+namespace {
+
+// "pw" hashed by algorithm alg at opslimit and memlimit (bytes).
+QString HashOfPw(int alg, unsigned long long ops, size_t mem) {
+    char out[crypto_pwhash_STRBYTES] = {};
+    if (crypto_pwhash_str_alg(out, "pw", 2, ops, mem, alg) != 0) return QString();
+    return QString::fromLatin1(out);
+}
+
+} // namespace
+
+// A stored hash made with other parameters than the game's own is a wrong
+// password, even for the right one, and is refused without being run.
+void TestPasswordLock::otherParametersNeverMatch_data() {
+    QTest::addColumn<QString>("stored");
+    const int id = crypto_pwhash_ALG_ARGON2ID13;
+    const unsigned long long ops = crypto_pwhash_OPSLIMIT_INTERACTIVE;
+    const size_t mem = crypto_pwhash_MEMLIMIT_INTERACTIVE;
+    QTest::newRow("more passes") << HashOfPw(id, ops + 1, mem);
+    QTest::newRow("less memory") << HashOfPw(id, ops, 8 * 1024 * 1024);
+    QTest::newRow("argon2i") << HashOfPw(crypto_pwhash_ALG_ARGON2I13, 4, 32 * 1024 * 1024);
+    QString endless = HashOfPw(id, ops, mem);
+    endless.replace(QStringLiteral(",t=2,"), QStringLiteral(",t=4294967295,"));
+    QTest::newRow("endless passes") << endless;
+    QString lanes = HashOfPw(id, ops, mem);
+    lanes.replace(QStringLiteral(",p=1$"), QStringLiteral(",p=16777215$"));
+    QTest::newRow("many lanes") << lanes;
+}
+
+void TestPasswordLock::otherParametersNeverMatch() {
+    QFETCH(QString, stored);
+    QVERIFY(stored.startsWith(QStringLiteral("$argon2")));
+    QVERIFY(IsHashedPassword(stored));
+    QVERIFY(!VerifyHashedPassword(QStringLiteral("pw"), stored));
+    QVERIFY(
+        VerifyHashedPassword(QStringLiteral("pw"), HashOfPw(crypto_pwhash_ALG_ARGON2ID13,
+                                                            crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                                            crypto_pwhash_MEMLIMIT_INTERACTIVE)));
 }
 
 void TestPasswordLock::checkPassword_data() {
