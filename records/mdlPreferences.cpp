@@ -24,6 +24,13 @@ int16_t ReadNumber(const Setting& setting) {
     return setting.outside.value_or(setting.defaultNumber);
 }
 
+QString ReadText(const Setting& setting) {
+    const QString defaultText = QString::fromLatin1(setting.defaultText);
+    const QString text = Read(setting, defaultText);
+    if (setting.bareFileName && !IsBareFileName(text)) return defaultText;
+    return text;
+}
+
 // A stored text that is no flag reads as the default.
 bool ReadFlag(const Setting& setting) {
     return ParseFlagSetting(Read(setting, QString::number(setting.defaultNumber)))
@@ -59,6 +66,11 @@ std::optional<int16_t> ParseInt16Setting(const QString& text) {
     return static_cast<int16_t>(v);
 }
 
+bool IsBareFileName(const QString& text) {
+    return !text.contains(QLatin1Char('/')) && !text.contains(QLatin1Char('\\')) &&
+           !text.contains(QChar(0)) && text != QLatin1String(".") && text != QLatin1String("..");
+}
+
 std::optional<bool> ParseFlagSetting(const QString& text) {
     const QString t = text.trimmed();
     if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) return true;
@@ -76,7 +88,7 @@ void LoadPreferences() {
             *setting.number = ReadNumber(setting);
             break;
         case SettingKind::Text:
-            *setting.text = Read(setting, QString::fromLatin1(setting.defaultText));
+            *setting.text = ReadText(setting);
             break;
         case SettingKind::Flag:
             *setting.flag = ReadFlag(setting);

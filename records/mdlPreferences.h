@@ -42,7 +42,10 @@ struct Setting {
     bool selectByText = false;
     bool firstWhenNone = false;
     QString* text = nullptr; // Text
-    bool* flag = nullptr;    // Flag, stored "0" or "1"
+    // Text: a name of a file in one folder; a stored text with a folder in it
+    // (a separator, "." or "..") reads as the default.
+    bool bareFileName = false;
+    bool* flag = nullptr; // Flag, stored "0" or "1"
 };
 
 inline constexpr std::array<SettingChoice, 4> StartCreditChoices{
@@ -134,7 +137,8 @@ inline constexpr std::array<Setting, SettingCount> SettingTable{{
      .key = "Language File",
      .kind = SettingKind::Text,
      .defaultText = "ENGLISH.LNG",
-     .text = &LanguageFile},
+     .text = &LanguageFile,
+     .bareFileName = true},
     {.section = "Layout",
      .key = "Theme",
      .kind = SettingKind::Number,
@@ -164,5 +168,8 @@ void LoadPreferences();
 
 // A stored text as a 16-bit number; std::nullopt for no number or one out of range.
 std::optional<int16_t> ParseInt16Setting(const QString& text);
+// Whether text names a file of a folder without leaving it: no separator of
+// either kind, no "." or "..". The empty text is a name too (of the folder itself).
+bool IsBareFileName(const QString& text);
 // "0"/"False" false, any other number or "True" true; std::nullopt for anything else.
 std::optional<bool> ParseFlagSetting(const QString& text);

@@ -35,6 +35,11 @@ class TestPreferences : public QObject {
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("[HEADER]\r\n[MESSAGES]\r\nInsert Coin=Testing coin\r\n");
         f.close();
+        // A language file outside the program's folder of them.
+        QDir().mkpath(m_dir.filePath("elsewhere"));
+        QFile outside(m_dir.filePath("elsewhere/OUTSIDE.LNG"));
+        QVERIFY(outside.open(QIODevice::WriteOnly));
+        outside.write("[MESSAGES]\r\nInsert Coin=Outside coin\r\n");
     }
     void init() { ResetProgramState(m_dir.path()); }
 
@@ -104,6 +109,38 @@ class TestPreferences : public QObject {
         QVERIFY(defaultCoin != "Testing coin");
         Load({{"Layout/Language File", "NONE.LNG"}});
         QCOMPARE(Txt("MESSAGES", "Insert Coin"), defaultCoin);
+    }
+
+    // Only a file of LANGUAGE/STRINGS is a language file: a stored name that
+    // leads anywhere else reads as the default, for the texts and for the
+    // help pages and licence found by its name.
+    void LanguageFileIsABareName_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("up and out") << "../../elsewhere/OUTSIDE.LNG"
+                                    << "ENGLISH.LNG";
+        QTest::newRow("absolute") << m_dir.filePath("elsewhere/OUTSIDE.LNG") << "ENGLISH.LNG";
+        QTest::newRow("down") << "sub/TESTING.LNG"
+                              << "ENGLISH.LNG";
+        QTest::newRow("backslash") << "..\\..\\elsewhere\\OUTSIDE.LNG"
+                                   << "ENGLISH.LNG";
+        QTest::newRow("parent") << ".."
+                                << "ENGLISH.LNG";
+        QTest::newRow("itself") << "."
+                                << "ENGLISH.LNG";
+        QTest::newRow("bare") << "TESTING.LNG"
+                              << "TESTING.LNG";
+        QTest::newRow("dots inside") << "..TESTING.LNG"
+                                     << "..TESTING.LNG";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void LanguageFileIsABareName() {
+        QFETCH(QString, stored);
+        QFETCH(QString, read);
+        Load({{"Layout/Language File", stored}});
+        QCOMPARE(LanguageFile, read);
+        QVERIFY(Txt("MESSAGES", "Insert Coin") != QLatin1String("Outside coin"));
     }
 
     void Themes_data() {
