@@ -103,35 +103,80 @@ const std::array<StringKey, 79> StringKeys = {{
     {"ABOUT", "Last Update", "Last Update"},
 }};
 
+const std::array<StringKey, 25> ExtraStringKeys = {{
+    // The theme names, keyed by their English names.
+    {"OPTIONS", "Default Flush", "Default Flush"},
+    {"OPTIONS", "Classic Flush", "Classic Flush"},
+    {"OPTIONS", "In The Ghetto", "In The Ghetto"},
+    {"OPTIONS", "Natural Flush", "Natural Flush"},
+    // The one entry of the Open and Save dialogs' type list.
+    {"DIALOGS", "Game Filter", "Quintalor Game (*.qtg)"},
+
+    // The About box's scrolling credits; names stay as they are.
+    {"CREDITS", "Byline", "a five-card table by the Quintalor Team"},
+    {"CREDITS", "Cast", "Cast"},
+    {"CREDITS", "Dealer", "The Dealer"},
+    {"CREDITS", "Dealer Quote", "\u201cCards up, chins up.\u201d"},
+    {"CREDITS", "High Roller", "The High Roller"},
+    {"CREDITS", "High Roller Quote", "\u201cDouble or nothing, always.\u201d"},
+    {"CREDITS", "Pit Boss", "The Pit Boss"},
+    {"CREDITS", "Pit Boss Quote", "\u201cThe house is watching you.\u201d"},
+    {"CREDITS", "Game Engineering", "Game Engineering"},
+    {"CREDITS", "Source Code", "Source Code by"},
+    {"CREDITS", "Computer Graphic", "Computer Graphic by"},
+    {"CREDITS", "Midi Music", "Midi Music by"},
+    {"CREDITS", "Sound FX", "Sound FX by"},
+    {"CREDITS", "Special Thanks", "Very Special Thanx To"},
+    {"CREDITS", "Shuffler", "a.k.a. The Shuffler"},
+    {"CREDITS", "Lucky Seven", "a.k.a. Lucky Seven"},
+    {"CREDITS", "Thank You", "Thank you for playing!"},
+    {"CREDITS", "River", "May the river be kind."},
+    {"CREDITS", "Made Up", "All names and faces are made up."},
+    {"CREDITS", "Rights", "All rights reserved."},
+}};
+
 namespace {
 
 // The read limit of a profile-file value.
 constexpr qsizetype MaxTextLength = 254;
 
 std::array<QString, StringKeys.size()> Texts = DefaultTexts(StringKeys);
+std::array<QString, ExtraStringKeys.size()> ExtraTexts = DefaultTexts(ExtraStringKeys);
+
+template <std::size_t N>
+const QString* FindText(const std::array<StringKey, N>& keys, const std::array<QString, N>& texts,
+                        const char* section, const char* key) {
+    for (size_t i = 0; i < N; ++i) {
+        if (std::strcmp(keys[i].key, key) == 0 && std::strcmp(keys[i].section, section) == 0)
+            return &texts[i];
+    }
+    return nullptr;
+}
+
+template <std::size_t N>
+void ReadTexts(const QByteArray& file, const std::array<StringKey, N>& keys,
+               std::array<QString, N>& texts) {
+    for (size_t i = 0; i < N; ++i)
+        texts[i] = LanguageText(file, keys[i].section, keys[i].key, keys[i].defaultText);
+}
 
 } // namespace
 
 QString Txt(const char* section, const char* key) {
-    for (size_t i = 0; i < StringKeys.size(); ++i) {
-        if (std::strcmp(StringKeys[i].key, key) == 0 &&
-            std::strcmp(StringKeys[i].section, section) == 0)
-            return Texts[i];
-    }
+    if (const QString* text = FindText(StringKeys, Texts, section, key)) return *text;
+    if (const QString* text = FindText(ExtraStringKeys, ExtraTexts, section, key)) return *text;
     Q_ASSERT_X(false, "Txt", "unknown string key");
     return QString();
 }
 
 void LoadLanguage() {
-    // The file is read once and its 79 values looked up in memory, with the
+    // The file is read once and its values looked up in memory, with the
     // rules of ReadIniString. The empty LanguageFile names the STRINGS folder
     // itself, which reads as a missing file: every text takes its default.
     // A file that is no regular file or is too large reads as a missing one.
     const QByteArray bytes = ReadRegularFile(LanguageFilePath(LanguageFile)).bytes;
-    for (size_t i = 0; i < StringKeys.size(); ++i) {
-        const StringKey& k = StringKeys[i];
-        Texts[i] = LanguageText(bytes, k.section, k.key, k.defaultText);
-    }
+    ReadTexts(bytes, StringKeys, Texts);
+    ReadTexts(bytes, ExtraStringKeys, ExtraTexts);
     LoadQtTranslations(LanguageFile);
 }
 
@@ -143,6 +188,7 @@ QString LanguageText(const QByteArray& file, const char* section, const char* ke
 
 void ResetLanguage() {
     Texts = DefaultTexts(StringKeys);
+    ExtraTexts = DefaultTexts(ExtraStringKeys);
 }
 
 QString LanguageName(const QString& languageFile) {

@@ -59,35 +59,46 @@ QWidget* FilledBox(QWidget* parent, const QColor& colour, const QRect& place) {
     return box;
 }
 
-// The credits: the program's own team, all names invented.
+// The credits: the program's own team, all names invented. Roles, quotes
+// and nicknames are CREDITS texts of the language in use; names and the
+// copyright holders stay as they are.
 struct CastEntry {
-    const char* role;
+    const char* role; // a CREDITS key
     const char* name;
-    const char* quote;
+    const char* quote; // a CREDITS key
 };
 constexpr std::array<CastEntry, 3> Cast{{
-    {"The Dealer", "Marla Quist", "\"Cards up, chins up.\""},
-    {"The High Roller", "Otto Brennecke", "\"Double or nothing, always.\""},
-    {"The Pit Boss", "Ines Vartan", "\"The house is watching you.\""},
+    {"Dealer", "Marla Quist", "Dealer Quote"},
+    {"High Roller", "Otto Brennecke", "High Roller Quote"},
+    {"Pit Boss", "Ines Vartan", "Pit Boss Quote"},
 }};
-constexpr std::array<CastEntry, 4> Engineering{{
-    {"Source Code by", "Tobias Lindqvar", "(C) 2026 Quintalor Team"},
-    {"Computer Graphic by", "Ruth Amsel", "(C) 2026 Amsel Pixelworks"},
-    {"Midi Music by", "Kaspar Ondry", "(C) 2026 Ondry Tunes"},
-    {"Sound FX by", "Lena Brisk", "(C) 2026 Brisk Audio"},
+struct EngineeringEntry {
+    const char* role; // a CREDITS key
+    const char* name;
+    const char* copyright;
+};
+constexpr std::array<EngineeringEntry, 4> Engineering{{
+    {"Source Code", "Tobias Lindqvar", "(C) 2026 Quintalor Team"},
+    {"Computer Graphic", "Ruth Amsel", "(C) 2026 Amsel Pixelworks"},
+    {"Midi Music", "Kaspar Ondry", "(C) 2026 Ondry Tunes"},
+    {"Sound FX", "Lena Brisk", "(C) 2026 Brisk Audio"},
 }};
 struct FriendEntry {
     const char* name;
-    const char* nickname;
+    const char* nickname; // a CREDITS key
 };
 constexpr std::array<FriendEntry, 2> Friends{{
-    {"Jonas Feldkamp", "a.k.a. The Shuffler"},
-    {"Mira Tannhal", "a.k.a. Lucky Seven"},
+    {"Jonas Feldkamp", "Shuffler"},
+    {"Mira Tannhal", "Lucky Seven"},
 }};
 constexpr std::array<const char*, 7> Thanks{
     "Anouk Derell", "Bastian Rook", "Celia Marsh",  "Dario Voss",
     "Edda Kilmer",  "Falk Ormond",  "Greta Sallow",
 };
+
+QString CreditText(const char* key) {
+    return Txt("CREDITS", key);
+}
 
 } // namespace
 
@@ -144,43 +155,45 @@ void frmAboutBox::BuildCredits() {
     }
 
     // A role, the name in bold and a quote, one under the other.
-    const auto addEntry = [this](QWidget* page, int top, const CastEntry& entry) {
-        AddCreditLine(page, top, QString::fromLatin1(entry.role));
-        AddCreditLine(page, top + LineStep, QString::fromLatin1(entry.name), true);
-        AddCreditLine(page, top + 2 * LineStep, QString::fromLatin1(entry.quote));
+    const auto addEntry = [this](QWidget* page, int top, const QString& role, const char* name,
+                                 const QString& last) {
+        AddCreditLine(page, top, role);
+        AddCreditLine(page, top + LineStep, QString::fromLatin1(name), true);
+        AddCreditLine(page, top + 2 * LineStep, last);
     };
 
     QWidget* page = picCredits[0];
     AddCreditLineCentred(page, 16, AppTitle, true);
-    AddCreditLineCentred(page, 32, QStringLiteral("a five-card table by the Quintalor Team"));
+    AddCreditLineCentred(page, 32, CreditText("Byline"));
     imgLogo = new clsPicture(page);
     imgLogo->setGeometry(LineLeft, 52, 148, 37);
-    AddHeading(page, 96, QStringLiteral("Cast"));
+    AddHeading(page, 96, CreditText("Cast"));
     for (size_t i = 0; i < Cast.size(); ++i) {
         const int top = 120 + 48 * static_cast<int>(i);
         imgPortrait[i] = AddPortrait(page, top);
-        addEntry(page, top, Cast[i]);
+        addEntry(page, top, CreditText(Cast[i].role), Cast[i].name, CreditText(Cast[i].quote));
     }
 
     page = picCredits[1];
-    AddHeading(page, 0, QStringLiteral("Game Engineering"));
+    AddHeading(page, 0, CreditText("Game Engineering"));
     for (size_t i = 0; i < Engineering.size(); ++i)
-        addEntry(page, 24 + 48 * static_cast<int>(i), Engineering[i]);
+        addEntry(page, 24 + 48 * static_cast<int>(i), CreditText(Engineering[i].role),
+                 Engineering[i].name, QString::fromLatin1(Engineering[i].copyright));
 
     page = picCredits[2];
-    AddHeading(page, 0, QStringLiteral("Very Special Thanx To"));
+    AddHeading(page, 0, CreditText("Special Thanks"));
     for (size_t i = 0; i < Friends.size(); ++i) {
         const int top = 24 + 44 * static_cast<int>(i);
         imgPortrait[Cast.size() + i] = AddPortrait(page, top);
         AddCreditLine(page, top, QString::fromLatin1(Friends[i].name), true);
-        AddCreditLine(page, top + LineStep, QString::fromLatin1(Friends[i].nickname));
+        AddCreditLine(page, top + LineStep, CreditText(Friends[i].nickname));
     }
     for (size_t i = 0; i < Thanks.size(); ++i)
         AddCreditLine(page, 108 + LineStep * static_cast<int>(i), QString::fromLatin1(Thanks[i]),
                       true);
-    AddCreditLine(page, 192, QStringLiteral("Thank you for playing!"), true);
-    AddCreditLine(page, 204, QStringLiteral("May the river be kind."), true);
-    AddCreditLineCentred(page, 232, QStringLiteral("All names and faces are made up."));
+    AddCreditLine(page, 192, CreditText("Thank You"), true);
+    AddCreditLine(page, 204, CreditText("River"), true);
+    AddCreditLineCentred(page, 232, CreditText("Made Up"));
 }
 
 QLabel* frmAboutBox::AddCreditLine(QWidget* page, int top, const QString& text, bool bold) {

@@ -3,5 +3,6 @@
 
 #include <QString>
 
-// A fixed opening with the year, the maker text, a fixed closing sentence.
+// A fixed opening with the year, the maker text, and the closing sentence in
+// the language in use.
 QString CopyrightLine();

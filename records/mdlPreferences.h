@@ -59,7 +59,7 @@ inline constexpr std::array<SettingChoice, 3> SoundFXModeChoices{
 inline constexpr auto ThemeChoices = [] {
     std::array<SettingChoice, Themes.size()> choices{};
     for (std::size_t i = 0; i < Themes.size(); ++i)
-        choices[i] = {Themes[i].name, false, Themes[i].base};
+        choices[i] = {Themes[i].name, true, Themes[i].base};
     return choices;
 }();
 

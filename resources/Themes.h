@@ -21,7 +21,7 @@ struct ThemeColours {
 
 struct ThemeInfo {
     int16_t base;
-    const char* name; // as the options dialog lists it
+    const char* name; // in English, the OPTIONS key of the name the options dialog lists
     ThemeLook look;
     ThemeColours colours;
 };

@@ -21,7 +21,15 @@ using platform::MsgIcon;
 using platform::Platform;
 
 namespace {
-const QString GameFilter = QStringLiteral("Quintalor Game (*.qtg)");
+// The dialogs' one type entry in the player's words; the pattern is the
+// game's own, so a translation that leaves it out still lists the games.
+QString GameFilter() {
+    const QString pattern = QStringLiteral("(*.qtg)");
+    QString label = Txt("DIALOGS", "Game Filter").trimmed();
+    if (!label.contains(pattern, Qt::CaseInsensitive))
+        label = (label + QLatin1Char(' ') + pattern).trimmed();
+    return label;
+}
 } // namespace
 
 void frmVideoPoker::SaveGameFile(const QString& path) {
@@ -70,7 +78,7 @@ void frmVideoPoker::RunSaveCommand() {
         if (Busy) return;
         if (LockSaveGame && !CheckPassword(this)) return;
         FileDialogOptions options;
-        options.filter = GameFilter;
+        options.filter = GameFilter();
         options.initialDir = SaveDialogFolder();
         const std::optional<QString> chosen = Platform::Current().SaveFileDialog(this, options);
         if (!chosen || chosen->isEmpty()) return;
@@ -100,7 +108,7 @@ void frmVideoPoker::RunOpenCommand() {
     if (Busy) return;
     if (LockNewGame && !CheckPassword(this)) return;
     FileDialogOptions options;
-    options.filter = GameFilter;
+    options.filter = GameFilter();
     options.initialDir = OpenDialogFolder();
     options.fileMustExist = true;
     const std::optional<QString> chosen = Platform::Current().OpenFileDialog(this, options);

@@ -90,6 +90,25 @@ class TestShipped : public QObject {
         QCOMPARE(Txt("SCORE TABLE", "Quintalor"), QString("Quintalor"));
     }
 
+    // The texts beyond the eight sections: set in every file, the built-in
+    // ones in English and others in every translation but the product's own.
+    void extraTextsInEveryFile_data() { languages_data(); }
+    void extraTextsInEveryFile() {
+        QFETCH(QString, file);
+        const QString path = LanguageFilePath(file);
+        const bool english = IsEnglish(file);
+        const QString absent = QStringLiteral("<no such key>");
+        int same = 0;
+        for (const StringKey& k : ExtraStringKeys) {
+            const QString name = QString("%1/%2").arg(k.section, k.key);
+            const QString text = ReadIniString(k.section, k.key, absent, path);
+            QVERIFY2(text != absent && !text.isEmpty(), qPrintable(name));
+            if (english) QCOMPARE(text, QString::fromUtf8(k.defaultText));
+            if (text == QString::fromUtf8(k.defaultText)) ++same;
+        }
+        if (!english) QCOMPARE(same, 0);
+    }
+
     // English is the built-in texts, but for the system line.
     void englishIsTheBuiltInTexts_data() { AddLanguageRows(true); }
     void englishIsTheBuiltInTexts() {

@@ -4,7 +4,9 @@
 #include "storage/mdlAPI.h"
 #include "tests/support/TestFiles.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QtTest>
 #include <sys/stat.h>
@@ -28,6 +30,8 @@ class FilesTest : public QObject {
     void openWithCreditAsksFirst();
     void cancelledDialogsDoNothing();
     void dialogsStartWhereTheGamesAre();
+    void typeEntryInThePlayersLanguage_data();
+    void typeEntryInThePlayersLanguage();
 };
 
 void FilesTest::initTestCase() {
@@ -251,6 +255,38 @@ void FilesTest::dialogsStartWhereTheGamesAre() {
         QFile::setPermissions(f.folder.path(),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
+}
+
+void FilesTest::typeEntryInThePlayersLanguage_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("filter");
+    QTest::newRow("as written") << QByteArray("Game Filter=Quintalor-Spiel (*.qtg)")
+                                << "Quintalor-Spiel (*.qtg)";
+    // The games stay listed whatever the translation says.
+    QTest::newRow("without the pattern")
+        << QByteArray("Game Filter=Partita Quintalor ") << "Partita Quintalor (*.qtg)";
+    QTest::newRow("pattern in capitals") << QByteArray("Game Filter=Jeu (*.QTG)") << "Jeu (*.QTG)";
+    QTest::newRow("missing key") << QByteArray() << "Quintalor Game (*.qtg)";
+}
+
+void FilesTest::typeEntryInThePlayersLanguage() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, filter);
+    TableFixture f;
+    const QString language = f.folder.filePath(QStringLiteral("LANGUAGE/STRINGS/TEST.LNG"));
+    QVERIFY(QDir().mkpath(QFileInfo(language).path()));
+    QFile out(language);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write("[DIALOGS]\r\n" + file + "\r\n");
+    out.close();
+    LanguageFile = QStringLiteral("test.lng");
+    LoadLanguage();
+    f.table->lblNew_Click();
+    f.table->lblSave_Click();
+    f.table->lblOpen_Click();
+    QCOMPARE(f.os->fileDialogs.size(), size_t(2));
+    QCOMPARE(f.os->fileDialogs[0].filter, filter);
+    QCOMPARE(f.os->fileDialogs[1].filter, filter);
 }
 
 QTEST_MAIN(FilesTest)
