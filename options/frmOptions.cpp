@@ -13,12 +13,14 @@
 #include "records/mdlPreferences.h"
 #include "resources/mdlPictures.h"
 #include "rules/mdlGameState.h"
+#include "storage/FileAccess.h"
 #include "storage/ProgramPath.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFrame>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -143,8 +145,9 @@ std::vector<Entry> EntriesOf(const Setting& setting) {
     return entries;
 }
 
-// The ordinary files of LANGUAGE/STRINGS, lower case, sorted, each once.
-QStringList LanguageEntries() {
+// The ordinary files of LANGUAGE/STRINGS, each once by its name in lower
+// case (the setting's value), sorted by that name.
+QStringList LanguageFiles() {
     const QDir folder(ResolveProgramPath(QStringLiteral("LANGUAGE/STRINGS")));
     QStringList names;
     if (!folder.exists()) return names;
@@ -153,6 +156,32 @@ QStringList LanguageEntries() {
     names.sort();
     names.removeDuplicates();
     return names;
+}
+
+struct LanguageEntry {
+    QString shown;
+    QString file;
+};
+
+// Each language file shown by the language's own name from its header, or
+// by the file name when it names none or a name another file names too;
+// sorted by what is shown.
+std::vector<LanguageEntry> LanguageEntries(const QStringList& files) {
+    std::vector<LanguageEntry> entries;
+    QHash<QString, int> uses;
+    for (const QString& file : files) {
+        const QByteArray bytes = ReadRegularFile(LanguageFilePath(file)).bytes;
+        const QString name = LanguageText(bytes, "HEADER", "Language", "").simplified();
+        entries.push_back({name, file});
+        if (!name.isEmpty()) ++uses[name.toCaseFolded()];
+    }
+    for (LanguageEntry& e : entries)
+        if (e.shown.isEmpty() || uses.value(e.shown.toCaseFolded()) > 1) e.shown = e.file;
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const LanguageEntry& a, const LanguageEntry& b) {
+                         return a.shown.localeAwareCompare(b.shown) < 0;
+                     });
+    return entries;
 }
 
 } // namespace
@@ -301,13 +330,23 @@ void frmOptions::FillControls() {
     for (int id = 0; id < SettingCount; ++id) {
         const Setting& setting = SettingTable[id];
         if (id == SettingLanguageFile) {
-            std::vector<Entry> languages;
-            for (const QString& name : LanguageEntries())
-                languages.push_back({name, 0});
-            FillList(cmbLanguage, languages);
-            // Every entry begins with the empty name, but the built-in texts it
-            // stands for are none of them.
-            if (!LanguageFile.isEmpty()) SelectListItem(cmbLanguage, LanguageFile);
+            // The stored name selects the first file, in file-name order, whose
+            // name begins with it. Every file name begins with the empty name,
+            // but the built-in texts it stands for are none of them.
+            const QStringList files = LanguageFiles();
+            const bool blocked = cmbLanguage->blockSignals(true);
+            cmbLanguage->clear();
+            for (const LanguageEntry& e : LanguageEntries(files))
+                cmbLanguage->addItem(e.shown, e.file);
+            cmbLanguage->setCurrentIndex(-1);
+            cmbLanguage->blockSignals(blocked);
+            if (!LanguageFile.isEmpty()) {
+                for (const QString& file : files)
+                    if (file.startsWith(LanguageFile, Qt::CaseInsensitive)) {
+                        cmbLanguage->setCurrentIndex(cmbLanguage->findData(file));
+                        break;
+                    }
+            }
         } else if (id == SettingPassword) {
             txtPassword->setText(QString());
             txtConfirm->setText(QString());
@@ -344,7 +383,7 @@ void frmOptions::cmbTheme_Click() {
 
 void frmOptions::lblLanguage_Click() {
     frmTranslator card(this);
-    card.InitForm(cmbLanguage->currentText());
+    card.InitForm(cmbLanguage->currentData().toString());
     Platform::Current().ShowModal(&card);
 }
 
@@ -386,7 +425,8 @@ bool frmOptions::SaveOptions() {
         if (id == SettingLanguageFile) {
             // With no entry to choose (an empty folder, or a stored name that
             // matches none) the language in use stays chosen rather than being wiped.
-            value = cmbLanguage->currentIndex() < 0 ? LanguageFile : cmbLanguage->currentText();
+            value = cmbLanguage->currentIndex() < 0 ? LanguageFile
+                                                    : cmbLanguage->currentData().toString();
         } else if (id == SettingPassword) {
             value = password;
         } else if (setting.kind == SettingKind::Flag) {

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -119,6 +120,7 @@ class TestOptions : public QObject {
     void selectsTheStoredSetting_data();
     void selectsTheStoredSetting();
     void offersEveryOrdinaryFileAsALanguage();
+    void languagesShowTheirOwnNames();
     void musicModeWarnsAndFallsBackToNone_data();
     void musicModeWarnsAndFallsBackToNone();
     void themePreviewFollowsTheList();
@@ -238,6 +240,43 @@ void TestOptions::offersEveryOrdinaryFileAsALanguage() {
     QCOMPARE(d.form->cmbTheme->itemData(2).toInt(), 121);
     QCOMPARE(Entries(d.form->cmbMusicMode), (QStringList{"None", "CD Music", "Midi Music"}));
     QVERIFY(f.p.boxes.empty());
+}
+
+void TestOptions::languagesShowTheirOwnNames() {
+    OptionsFixture f(QStringList{});
+    const QString strings = f.programFolder.filePath(QStringLiteral("Language/Strings/"));
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile file(strings + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write("ITALIAN.LNG", "[HEADER]\r\nLanguage=Italiano\r\n");
+    write("GERMAN.LNG", "[header]\r\nlanguage = Deutsch \r\n");
+    write("french.lng", "[HEADER]\r\nLanguage=Fran\xe7"
+                        "ais\r\n");
+    write("english.lng", "[HEADER]\r\nLanguage=English\r\n");
+    write("x.lng", "[MENU]\r\nNew=X\r\n");               // names no language
+    write("y1.lng", "[HEADER]\r\nLanguage=Klingon\r\n"); // two files, one name
+    write("y2.lng", "[HEADER]\r\nLanguage=KLINGON\r\n");
+    f.Store({{"Layout/Language File", "GERMAN.LNG"}});
+    Dialog d;
+    QComboBox* list = d.form->cmbLanguage;
+    QCOMPARE(Entries(list), (QStringList{"Deutsch", "English", QString::fromUtf8("Français"),
+                                         "Italiano", "x.lng", "y1.lng", "y2.lng"}));
+    QCOMPARE(list->itemData(2).toString(), QStringLiteral("french.lng"));
+    QCOMPARE(list->currentText(), QStringLiteral("Deutsch"));
+
+    // The card and the store get the file, not the name shown.
+    QString described;
+    f.p.modalHandlers.push_back([&](QDialog* w) {
+        if (auto* card = qobject_cast<frmTranslator*>(w)) described = card->sLanguageFile;
+        return int(QDialog::Accepted);
+    });
+    list->setCurrentIndex(3);
+    d.form->lblLanguage_Click();
+    QCOMPARE(described, QStringLiteral("italian.lng"));
+    d.PressOK(MsgAnswer::OK, f.p);
+    QCOMPARE(f.Stored("Layout/Language File"), QStringLiteral("italian.lng"));
 }
 
 void TestOptions::musicModeWarnsAndFallsBackToNone_data() {

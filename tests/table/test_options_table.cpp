@@ -32,7 +32,7 @@ void OptionsTableTest::confirmedOptionsRestartTheTable() {
         busyWhileOpen = f.table->Busy;
         auto* options = qobject_cast<frmOptions*>(d);
         options->cmbLanguage->setCurrentIndex(
-            options->cmbLanguage->findText(QStringLiteral("german.lng")));
+            options->cmbLanguage->findData(QStringLiteral("german.lng")));
         options->cmbTheme->setCurrentIndex(3);
         options->cmdOK_Click();
         return int(d->result());
