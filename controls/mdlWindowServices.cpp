@@ -33,6 +33,6 @@ bool SetTopMost(QWidget* window, bool topMost) {
     return window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == topMost;
 }
 
-void OpenDocument(QWidget* owner, const QString& path) {
-    platform::Platform::Current().OpenDocument(owner, path);
+void OpenDocument(QWidget* owner, const QString& path, std::function<void()> failed) {
+    platform::Platform::Current().OpenDocument(owner, path, std::move(failed));
 }

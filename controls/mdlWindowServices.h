@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 class QWidget;
 
@@ -15,5 +16,6 @@ int16_t SelectListItem(QWidget* control, const QString& text);
 // Keeps window above all others (true) or releases it (false).
 bool SetTopMost(QWidget* window, bool topMost);
 
-// Opens path with the desktop's program for it; reports nothing.
-void OpenDocument(QWidget* owner, const QString& path);
+// Opens path with the desktop's program for it; failed runs when it could
+// not be shown, at once or later (Platform::OpenDocument).
+void OpenDocument(QWidget* owner, const QString& path, std::function<void()> failed = {});

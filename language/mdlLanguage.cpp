@@ -103,7 +103,7 @@ const std::array<StringKey, 79> StringKeys = {{
     {"ABOUT", "Last Update", "Last Update"},
 }};
 
-const std::array<StringKey, 25> ExtraStringKeys = {{
+const std::array<StringKey, 26> ExtraStringKeys = {{
     // The theme names, keyed by their English names.
     {"OPTIONS", "Default Flush", "Default Flush"},
     {"OPTIONS", "Classic Flush", "Classic Flush"},
@@ -111,6 +111,9 @@ const std::array<StringKey, 25> ExtraStringKeys = {{
     {"OPTIONS", "Natural Flush", "Natural Flush"},
     // The one entry of the Open and Save dialogs' type list.
     {"DIALOGS", "Game Filter", "Quintalor Game (*.qtg)"},
+    // A help page or licence the desktop could not show; the file's path follows.
+    {"ERRORS", "Cannot Show File",
+     "Cannot show the file: no program to open it was found. Open it by hand:"},
 
     // The About box's scrolling credits; names stay as they are.
     {"CREDITS", "Byline", "a five-card table by the Quintalor Team"},

@@ -4,6 +4,7 @@
 
 #include "controls/clsPicture.h"
 #include "controls/mdlWindowServices.h"
+#include "language/mdlHelp.h"
 #include "language/mdlLanguage.h"
 #include "media/mdlCopyright.h"
 #include "platform/Platform.h"
@@ -281,7 +282,7 @@ QString frmAboutBox::LicensePath(const QString& languageFile) {
 }
 
 void frmAboutBox::cmdLicense_Click() {
-    OpenDocument(this, LicensePath(LanguageFile));
+    OpenDocumentOrSaySo(this, LicensePath(LanguageFile));
 }
 
 void frmAboutBox::cmdOK_Click() {

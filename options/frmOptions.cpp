@@ -6,6 +6,7 @@
 #include "controls/clsPicture.h"
 #include "controls/mdlWindowServices.h"
 #include "language/frmTranslator.h"
+#include "language/mdlHelp.h"
 #include "language/mdlLanguage.h"
 #include "options/mdlPasswordHash.h"
 #include "options/mdlSecurities.h"
@@ -21,6 +22,7 @@
 #include <QDir>
 #include <QFrame>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -366,6 +368,10 @@ void frmOptions::FillControls() {
         }
     }
     if (cmbTheme->currentIndex() < 0) cmbTheme_Click();
+}
+
+void frmOptions::keyPressEvent(QKeyEvent* e) {
+    if (!HelpKeyPressed(this, e)) QDialog::keyPressEvent(e);
 }
 
 void frmOptions::cmbMusicMode_Click() {

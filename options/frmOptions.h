@@ -73,6 +73,10 @@ class frmOptions : public QDialog {
     // Every way out empties the password boxes.
     void done(int result) override;
 
+  protected:
+    // F1: the help page, as from the table.
+    void keyPressEvent(QKeyEvent* e) override;
+
   private:
     std::function<void()> m_reinitTable;
     int m_page = 0;

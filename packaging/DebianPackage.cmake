@@ -30,9 +30,12 @@ set(CPACK_STRIP_FILES ON)
 #   chart plugin (libqt6charts6 and the OpenGL libraries under it);
 # - the faces the artwork draws its texts in, DejaVu Sans and Serif, and the
 #   face of the windows, Liberation Sans (the windows also fit DejaVu alone);
-# - Qt's own translations, for the buttons of its boxes and file dialogs.
+# - Qt's own translations, for the buttons of its boxes and file dialogs;
+# - xdg-open, which hands the help pages and the licence to the desktop's
+#   browser and text viewer: recommended, as the game runs without it and
+#   then names the file to open by hand.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation, qt6-translations-l10n")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, pulseaudio | pipewire-pulse")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, pulseaudio | pipewire-pulse, xdg-utils")
 
 include(CPack)

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -53,8 +54,11 @@ class Platform {
     virtual void PlayWave(const QString& path) = 0;
     virtual void Beep() = 0;
 
-    // Hands a file to the program the desktop associates with it; reports nothing.
-    virtual void OpenDocument(QWidget* owner, const QString& path) = 0;
+    // Hands a file to the program the desktop associates with it. failed runs
+    // when it could not be shown: at once (no such file, nothing to hand it
+    // to) or later, once the desktop's opener has given up on it.
+    virtual void OpenDocument(QWidget* owner, const QString& path,
+                              std::function<void()> failed) = 0;
 
     // The per-user settings store, by section and key. A store that is no
     // regular file, is oversized or holds values the game never writes is set

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPluginLoader>
+#include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
@@ -216,8 +217,41 @@ void QtPlatform::Beep() {
     QApplication::beep();
 }
 
-void QtPlatform::OpenDocument(QWidget*, const QString& path) {
-    if (QFileInfo(path).isFile()) QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+void QtPlatform::OpenDocument(QWidget*, const QString& path, std::function<void()> failed) {
+    const auto fail = [failed] {
+        if (failed) failed();
+    };
+    if (!QFileInfo(path).isFile()) return fail();
+    const QUrl url = QUrl::fromLocalFile(path);
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    // Without the desktop's opener Qt may still reach one of its own (a portal).
+    if (opener.isEmpty()) {
+        if (!QDesktopServices::openUrl(url)) fail();
+        return;
+    }
+    // The opener is watched rather than started detached: it is the one that
+    // finds out there is no program for the file, and says so by its exit
+    // code. It may run as long as the program it started; one still running
+    // when the game ends is left to run on (a QProcess destroyed would kill it).
+    auto* process = new QProcess;
+    process->setProgram(opener);
+    // A URL, never an argument the opener could take for an option.
+    process->setArguments({url.toString(QUrl::FullyEncoded)});
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, fail](int code, QProcess::ExitStatus status) {
+                         if (status != QProcess::NormalExit || code != 0) fail();
+                         process->deleteLater();
+                     });
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [process, fail](QProcess::ProcessError error) {
+                         if (error != QProcess::FailedToStart) return;
+                         fail();
+                         process->deleteLater();
+                     });
+    process->start();
 }
 
 namespace {

@@ -42,7 +42,7 @@ class QtPlatform final : public Platform {
 
     void PlayWave(const QString& path) override;
     void Beep() override;
-    void OpenDocument(QWidget* owner, const QString& path) override;
+    void OpenDocument(QWidget* owner, const QString& path, std::function<void()> failed) override;
 
     QString ReadSetting(const QString& section, const QString& key,
                         const QString& defaultValue) override;

@@ -85,9 +85,10 @@ void ScriptedPlatform::Beep() {
     log << QStringLiteral("beep");
 }
 
-void ScriptedPlatform::OpenDocument(QWidget*, const QString& path) {
+void ScriptedPlatform::OpenDocument(QWidget*, const QString& path, std::function<void()> failed) {
     documents << path;
     log << QStringLiteral("document ") + path;
+    if (documentsFail && failed) failed();
 }
 
 QString ScriptedPlatform::ReadSetting(const QString& section, const QString& key,

@@ -42,6 +42,7 @@ class ScriptedPlatform final : public Platform {
     QStringList sounds; // full paths of the wave files started
     int beeps = 0;
     QStringList documents;
+    bool documentsFail = false; // every document handed over then fails at once
     // One line per event, in order: "wave 02.WAV", "beep", "pause 50", "box <text>", ...
     QStringList log;
 
@@ -69,7 +70,7 @@ class ScriptedPlatform final : public Platform {
 
     void PlayWave(const QString& path) override;
     void Beep() override;
-    void OpenDocument(QWidget* owner, const QString& path) override;
+    void OpenDocument(QWidget* owner, const QString& path, std::function<void()> failed) override;
 
     QString ReadSetting(const QString& section, const QString& key,
                         const QString& defaultValue) override;

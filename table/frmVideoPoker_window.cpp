@@ -23,7 +23,7 @@ using platform::Platform;
 
 namespace {
 
-enum class KeyAction { Deal, Quit, Bet, New, Raise, Take, Card, High, Low };
+enum class KeyAction { Deal, Quit, Bet, New, Raise, Take, Card, High, Low, Help };
 
 struct KeyBinding {
     int key;
@@ -42,6 +42,7 @@ constexpr KeyBinding KeyMap[] = {
     {Qt::Key_2, true, KeyAction::Card, 1},       {Qt::Key_3, true, KeyAction::Card, 2},
     {Qt::Key_4, true, KeyAction::Card, 3},       {Qt::Key_5, true, KeyAction::Card, 4},
     {Qt::Key_Plus, true, KeyAction::High, 0},    {Qt::Key_Minus, true, KeyAction::Low, 0},
+    {Qt::Key_F1, false, KeyAction::Help, 0},
 };
 
 } // namespace
@@ -84,6 +85,9 @@ bool frmVideoPoker::KeyDown(int key, Qt::KeyboardModifiers modifiers) {
         break;
     case KeyAction::Low:
         imgLow_MouseDown(button);
+        break;
+    case KeyAction::Help:
+        lblHelp_Click();
         break;
     }
     return true;

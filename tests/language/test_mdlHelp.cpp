@@ -1,7 +1,8 @@
 // The Help command: the help page of the language in use, found without
-// regard to letter case, handed to the desktop.
+// regard to letter case, handed to the desktop; a page it cannot show is told.
 
 #include "language/mdlHelp.h"
+#include "language/mdlLanguage.h"
 #include "language_fixture.h"
 #include "platform/ScriptedPlatform.h"
 #include "rules/mdlGameState.h"
@@ -63,6 +64,29 @@ class TestHelp : public QObject {
         LanguageFile = languageFile;
         ShowHelp(nullptr);
         QVERIFY(desk->documents.isEmpty());
+    }
+
+    // In the language in use, naming the file so the player can open it by hand.
+    void aPageThatCannotBeShownIsTold() {
+        HelpFolders dir;
+        dir.Write("LANGUAGE/STRINGS/GERMAN.LNG",
+                  "[ERRORS]\r\nCannot Show File=Nicht anzuzeigen, bitte selbst \xf6"
+                  "ffnen:\r\n");
+        platform::ScopedScriptedPlatform desk;
+        LanguageFile = "german.lng";
+        LoadLanguage();
+        ShowHelp(nullptr);
+        QVERIFY(desk->boxes.empty());
+        desk->documentsFail = true;
+        ShowHelp(nullptr);
+        ResetLanguage();
+        QCOMPARE(desk->boxes.size(), size_t(1));
+        QCOMPARE(desk->boxes[0].text,
+                 QString::fromUtf8("Nicht anzuzeigen, bitte selbst öffnen:\n\n") +
+                     QDir::toNativeSeparators(dir.Path("LANGUAGE/HELP/German/index.html")));
+        QCOMPARE(desk->boxes[0].title, AppTitle);
+        QCOMPARE(desk->boxes[0].icon, platform::MsgIcon::Warning);
+        QCOMPARE(desk->boxes[0].buttons, platform::MsgButtons::OK);
     }
 };
 

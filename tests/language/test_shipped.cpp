@@ -16,6 +16,7 @@
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QtTest>
+#include <span>
 
 namespace {
 
@@ -79,6 +80,23 @@ class TestShipped : public QObject {
             const QString text = ReadIniString(k.section, k.key, absent, path);
             QVERIFY2(text != absent && !text.isEmpty(),
                      qPrintable(QString("%1/%2").arg(k.section, k.key)));
+        }
+        // The numbered places the program fills in, each kept.
+        const QRegularExpression place(QStringLiteral("%[0-9]"));
+        const auto places = [&place](const QString& text) {
+            QStringList found;
+            for (const auto& m : place.globalMatch(text))
+                found << m.captured();
+            found.sort();
+            return found;
+        };
+        using Keys = std::span<const StringKey>;
+        for (Keys keys : {Keys(StringKeys), Keys(ExtraStringKeys)}) {
+            for (const StringKey& k : keys) {
+                QVERIFY2(places(ReadIniString(k.section, k.key, QString(), path)) ==
+                             places(QString::fromUtf8(k.defaultText)),
+                         qPrintable(QString("%1/%2").arg(k.section, k.key)));
+            }
         }
         // The About box's system line says what this program runs on, in
         // every language; its built-in default is left as it is.

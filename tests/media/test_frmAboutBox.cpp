@@ -280,6 +280,13 @@ void TestAboutBox::licensePath() {
     expected.replace(QStringLiteral("LANGUAGE/LICENSE"), QStringLiteral("language/License"));
     QCOMPARE(desktop->documents, (QStringList{expected, expected}));
     QCOMPARE(box.cmdLicense->text(), QStringLiteral("License"));
+    QVERIFY(desktop->boxes.empty());
+
+    // A licence the desktop cannot show is told, with the file to open by hand.
+    desktop->documentsFail = true;
+    QTest::mouseClick(box.cmdLicense, Qt::LeftButton);
+    QCOMPARE(desktop->boxes.size(), size_t(1));
+    QVERIFY2(desktop->boxes[0].text.endsWith("\n" + expected), qPrintable(desktop->boxes[0].text));
 }
 
 QTEST_MAIN(TestAboutBox)

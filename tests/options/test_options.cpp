@@ -133,6 +133,7 @@ class TestOptions : public QObject {
     void lockEntriesSaved();
     void cancelInTheRestartQuestionSavesNothing();
     void cancelAndEscapeCloseWithoutSaving();
+    void helpKeyOpensTheHelpPage();
     void okWritesAllFourteenKeysThenReloadsAndReinitialises();
     void failedWriteKeepsTheDialogAndTheGame();
     void listWithoutSelection_data();
@@ -515,6 +516,25 @@ void TestOptions::cancelAndEscapeCloseWithoutSaving() {
     }
     QCOMPARE(f.p.settings, before);
     QVERIFY(f.p.boxes.empty());
+}
+
+// F1 from whichever control has the focus; the dialog stays as it was.
+void TestOptions::helpKeyOpensTheHelpPage() {
+    OptionsFixture f;
+    LanguageFile = QStringLiteral("deutsch.lng");
+    Dialog d;
+    d.form->show();
+    for (QWidget* focus :
+         {static_cast<QWidget*>(d.form->cmbMaxBet), static_cast<QWidget*>(d.form->txtPassword),
+          static_cast<QWidget*>(d.form->cmdOK)})
+        QTest::keyClick(focus, Qt::Key_F1);
+    QCOMPARE(f.p.documents.size(), 3);
+    for (const QString& page : f.p.documents)
+        QVERIFY2(page.endsWith("LANGUAGE/HELP/deutsch/INDEX.HTML", Qt::CaseInsensitive),
+                 qPrintable(page));
+    QVERIFY(d.form->isVisible());
+    QVERIFY(f.p.boxes.empty());
+    QCOMPARE(d.reinits, 0);
 }
 
 void TestOptions::okWritesAllFourteenKeysThenReloadsAndReinitialises() {

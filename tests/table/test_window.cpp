@@ -16,6 +16,7 @@ class WindowTest : public QObject {
   private slots:
     void keyMap_data();
     void keyMap();
+    void helpKey();
     void closeRequest_data();
     void closeRequest();
     void closeRequestUnderTheLock_data();
@@ -136,6 +137,21 @@ void WindowTest::keyMap() {
     Reach(f, stage);
     QCOMPARE(f.table->KeyDown(key, Qt::KeyboardModifiers(modifiers)), mapped);
     QCOMPARE(State(f), after);
+}
+
+// F1 is the Help command: in any mode, while the table is busy too, and
+// without touching the game.
+void WindowTest::helpKey() {
+    TableFixture f;
+    Reach(f, Hold);
+    const QString before = State(f);
+    f.table->Busy = true;
+    QVERIFY(f.table->KeyDown(Qt::Key_F1, Qt::NoModifier));
+    f.table->Busy = false;
+    QCOMPARE(f.os->documents.size(), 1);
+    QVERIFY2(f.os->documents[0].endsWith("/INDEX.HTML", Qt::CaseInsensitive),
+             qPrintable(f.os->documents[0]));
+    QCOMPARE(State(f), before);
 }
 
 void WindowTest::closeRequest_data() {
