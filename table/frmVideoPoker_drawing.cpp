@@ -14,7 +14,23 @@
 
 #include <QLabel>
 
-namespace {} // namespace
+namespace {
+
+// A counter in the face of its caption, made smaller only as far as the count
+// needs to stay clear of the next caption (a credit of thirteen digits does),
+// down to a size that can still be read.
+void SetCounterText(QLabel* counter, const QString& text, const QLabel* caption,
+                    const QLabel* next) {
+    constexpr int Gap = 4, SmallestPixels = 7;
+    const int room = next->x() - counter->x() - Gap;
+    QFont face = caption->font();
+    while (face.pixelSize() > SmallestPixels && QFontMetrics(face).horizontalAdvance(text) > room)
+        face.setPixelSize(face.pixelSize() - 1);
+    counter->setFont(face);
+    SetFittedText(counter, text);
+}
+
+} // namespace
 
 void frmVideoPoker::ShowHoldMarkers(bool reset) {
     for (int p = 0; p < 5; ++p) {
@@ -75,8 +91,8 @@ void frmVideoPoker::UpdateCreditLabels() {
         lblHandCredit[r]->setText(Currency::FromUnits(Payout[PayRows[r].category]).Format());
         PlaceRightAligned(lblHandCredit[r], 224);
     }
-    SetFittedText(lblCredit, Credit.Format());
-    SetFittedText(lblHand, HandWin.Format());
+    SetCounterText(lblCredit, Credit.Format(), lblInfoCredit, lblInfoHand);
+    SetCounterText(lblHand, HandWin.Format(), lblInfoHand, lblInfoBet);
     lblBet->setText(Currency::FromUnits(Bet).Format());
     PlaceRightAligned(lblBet, 577);
 }

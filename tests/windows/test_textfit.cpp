@@ -6,6 +6,7 @@
 #include "language/mdlLanguage.h"
 #include "rules/Currency.h"
 #include "rules/mdlGameState.h"
+#include "rules/mdlMoney.h"
 #include "table/frmVideoPoker.h"
 #include "windows_fixture.h"
 
@@ -191,6 +192,37 @@ class TestTextFit : public QObject {
         }
         faults.removeDuplicates();
         QVERIFY2(faults.isEmpty(), qPrintable("\n" + faults.join("\n")));
+    }
+
+    // The counters up to the largest credit the table takes, with the
+    // largest win of a hand (the top hand at the top bet, doubled at every
+    // step of the gamble) beside it.
+    void countersUpToThePlayableBound_data() {
+        QTest::addColumn<qint64>("credit");
+        QTest::newRow("twelve digits") << qint64(999'999'999'980);
+        QTest::newRow("the bound") << qint64(MaxPlayableCredit.Raw() / Currency::Scale);
+        QTest::newRow("the bound and a win")
+            << qint64(MaxPlayableCredit.Raw() / Currency::Scale + 320'000);
+        QTest::newRow("back to a small credit") << qint64(50);
+    }
+    void countersUpToThePlayableBound() {
+        QFETCH(qint64, credit);
+        WindowsFixture f;
+        f.UseLanguage(QStringLiteral("english.lng"));
+        auto windows = f.BuildWindows();
+        auto* table = qobject_cast<frmVideoPoker*>(windows.front().widget);
+        QVERIFY(table);
+        Credit = MaxPlayableCredit;
+        table->UpdateCreditLabels();
+        Credit = Currency::FromUnits(credit);
+        HandWin = Currency::FromUnits(20 * 500 * 32);
+        Bet = 20;
+        table->UpdateCreditLabels();
+        QStringList faults;
+        CheckParent(table, faults);
+        QVERIFY2(faults.isEmpty(), qPrintable("\n" + faults.join("\n")));
+        // Shrunk only as far as it must be: a short count keeps the face.
+        if (credit < 1'000'000) QCOMPARE(table->lblCredit->font(), table->lblInfoCredit->font());
     }
 };
 
