@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QSysInfo>
+#include <cerrno>
+#include <cstdlib>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -31,15 +34,65 @@ bool HeldByLiveCopy(const QLockFile& lock) {
     return IsLiveCopy(pid);
 }
 
+// A lock file holds a process number, a program and a host name.
+constexpr off_t MaxLockBytes = 4096;
+
+const QString LockName = QStringLiteral("quintalor.lock");
+
+// A folder (not a link to one) of this user that nobody else may enter.
+bool IsPrivateFolder(const QString& path) {
+    struct stat st {};
+    if (path.isEmpty() || ::lstat(QFile::encodeName(path).constData(), &st) != 0) return false;
+    return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
+}
+
+// The game's folder in the cache folder, made private: it is the player's.
+QString CacheLockFolder() {
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (cache.isEmpty() || !QDir::isAbsolutePath(cache)) return QString();
+    const QString folder = cache + QStringLiteral("/Quintalor");
+    const QByteArray name = QFile::encodeName(folder);
+    QDir().mkpath(cache);
+    ::mkdir(name.constData(), 0700);
+    struct stat st {};
+    if (::lstat(name.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+        (st.st_mode & 077) != 0)
+        ::chmod(name.constData(), 0700);
+    return folder;
+}
+
+// Makes the name path free of anything but a small file of this user, in a
+// private folder: whatever else stands there is removed without being
+// opened. False when the name cannot be made usable.
+bool ClearLockName(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0) return errno == ENOENT;
+    if (S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_size <= MaxLockBytes) return true;
+    return S_ISDIR(st.st_mode) ? ::rmdir(name.constData()) == 0 : ::unlink(name.constData()) == 0;
+}
+
 } // namespace
 
 QString clsSingleInstance::DefaultLockPath() {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty()) dir = QDir::tempPath();
-    return dir + QStringLiteral("/quintalor.lock");
+    // The runtime folder only as it is set: Qt's own stand-in for a missing
+    // one lies in the shared temporary folder.
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (QDir::isAbsolutePath(runtime) && IsPrivateFolder(runtime))
+        return runtime + QLatin1Char('/') + LockName;
+    const QString cache = CacheLockFolder();
+    if (IsPrivateFolder(cache)) return cache + QLatin1Char('/') + LockName;
+    return QString();
 }
 
 bool clsSingleInstance::Acquire(const QString& lockPath) {
+    m_lock.reset();
+    // The lock reader follows links, reads whole lines and opens a FIFO for
+    // writing: it only ever meets a small file of this user. The name it
+    // takes while it removes a stale lock is guarded too.
+    if (lockPath.isEmpty() || !IsPrivateFolder(QFileInfo(lockPath).path()) ||
+        !ClearLockName(lockPath) || !ClearLockName(lockPath + QStringLiteral(".rmlock")))
+        return true;
     m_lock = std::make_unique<QLockFile>(lockPath);
     // Never stale by age: a game may run for days.
     m_lock->setStaleLockTime(0);

@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using platform::MsgAnswer;
 
@@ -38,10 +40,21 @@ QStringList Waits(const QStringList& log) {
     return waits;
 }
 
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 void WriteLock(const QString& path, const QByteArray& content) {
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(content);
+}
+
+struct stat Lstat(const QString& path) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) st.st_mode = 0;
+    return st;
 }
 
 QByteArray LockOf(qint64 pid, const QString& host) {
@@ -257,6 +270,158 @@ class StartUpTest : public QObject {
         clsSingleInstance instance;
         QVERIFY(instance.Acquire(folder.filePath(where)));
         QVERIFY(!instance.Held());
+    }
+
+    // What stands at the lock's name and is no small file of this user is
+    // removed unread, the lock taken in its place: none of these may hold
+    // the start (a FIFO waits for a writer for ever, /dev/zero has no line
+    // end, a sparse gigabyte is a gigabyte to read). A link goes, never
+    // what it points at.
+    void oddThingsAtTheLockAreReplaced_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("fifo") << "fifo";
+        QTest::newRow("link to /dev/zero") << "zero";
+        QTest::newRow("sparse gigabyte") << "sparse";
+        QTest::newRow("sparse gigabyte after a first line") << "sparse line";
+        QTest::newRow("link to a file of the player") << "link";
+        QTest::newRow("dangling link") << "dangling";
+        QTest::newRow("empty folder") << "folder";
+        QTest::newRow("fifo at the name of the stale lock's guard") << "rmlock";
+        QTest::newRow("file of another user") << "foreign";
+    }
+    void oddThingsAtTheLockAreReplaced() {
+        QFETCH(QString, kind);
+        const QTemporaryDir own;
+        const QString lockPath = own.filePath(QStringLiteral("quintalor.lock"));
+        const QByteArray name = QFile::encodeName(lockPath);
+        const QString other = own.filePath(QStringLiteral("player.txt"));
+        WriteLock(other, "the player's own\n");
+        if (kind == "fifo") QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        if (kind == "zero") QVERIFY(QFile::link(QStringLiteral("/dev/zero"), lockPath));
+        if (kind.startsWith("sparse")) {
+            WriteLock(lockPath, kind == "sparse" ? QByteArray() : QByteArray("1\n"));
+            QCOMPARE(::truncate(name.constData(), off_t(1) << 30), 0);
+        }
+        if (kind == "link") QVERIFY(QFile::link(other, lockPath));
+        if (kind == "dangling") QVERIFY(QFile::link(own.filePath("gone"), lockPath));
+        if (kind == "folder") QVERIFY(QDir().mkdir(lockPath));
+        if (kind == "rmlock") {
+            // A stale lock, so the guard's name is taken on the way.
+            WriteLock(lockPath, LockOf(999999999, QSysInfo::machineHostName()));
+            QCOMPARE(::mkfifo(QFile::encodeName(lockPath + ".rmlock").constData(), 0600), 0);
+        }
+        if (kind == "foreign") {
+            if (::geteuid() != 0) QSKIP("only root can make a file of another user");
+            WriteLock(lockPath,
+                      LockOf(QCoreApplication::applicationPid(), QSysInfo::machineHostName()));
+            QCOMPARE(::chown(name.constData(), 65534, 65534), 0);
+        }
+
+        clsSingleInstance instance;
+        QVERIFY(instance.Acquire(lockPath));
+        QVERIFY(instance.Held());
+        const struct stat st = Lstat(lockPath);
+        QVERIFY(S_ISREG(st.st_mode));
+        QVERIFY(st.st_size < 4096);
+        QCOMPARE(st.st_uid, ::geteuid());
+        QFile f(lockPath);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readLine().trimmed().toLongLong(), QCoreApplication::applicationPid());
+        QCOMPARE(ReadAll(other), QByteArray("the player's own\n"));
+    }
+
+    // Where others may write, a lock could be planted first: nothing there is
+    // touched and the game starts without a lock.
+    void noLockWhereOthersCanWrite_data() {
+        QTest::addColumn<bool>("planted");
+        QTest::newRow("fifo planted") << true;
+        QTest::newRow("nothing there") << false;
+    }
+    void noLockWhereOthersCanWrite() {
+        QFETCH(bool, planted);
+        const QTemporaryDir own;
+        const QString shared = own.filePath(QStringLiteral("shared"));
+        QVERIFY(QDir().mkdir(shared));
+        QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+        const QString path = shared + QStringLiteral("/quintalor.lock");
+        if (planted) QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0666), 0);
+        clsSingleInstance instance;
+        QVERIFY(instance.Acquire(path));
+        QVERIFY(!instance.Held());
+        QCOMPARE(S_ISFIFO(Lstat(path).st_mode), planted);
+        QCOMPARE(
+            QDir(shared).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size(),
+            planted ? 1 : 0);
+    }
+
+    // The lock's folder: the runtime folder only when it is set and private,
+    // else a private folder in the cache folder, else none at all.
+    void lockFolder_data() {
+        QTest::addColumn<QString>("runtime");    // "": unset
+        QTest::addColumn<QString>("cacheEntry"); // what stands at cache/Quintalor first
+        QTest::addColumn<QString>("expected");   // "runtime", "cache" or ""
+        QTest::newRow("private runtime folder") << "private"
+                                                << ""
+                                                << "runtime";
+        QTest::newRow("no runtime folder") << ""
+                                           << ""
+                                           << "cache";
+        QTest::newRow("shared runtime folder") << "shared"
+                                               << ""
+                                               << "cache";
+        QTest::newRow("runtime folder of no one") << "missing"
+                                                  << ""
+                                                  << "cache";
+        QTest::newRow("cache folder open to others") << ""
+                                                     << "open folder"
+                                                     << "cache";
+        QTest::newRow("a file in the cache's way") << ""
+                                                   << "file"
+                                                   << "";
+        QTest::newRow("a link in the cache's way") << ""
+                                                   << "link"
+                                                   << "";
+    }
+    void lockFolder() {
+        QFETCH(QString, runtime);
+        QFETCH(QString, cacheEntry);
+        QFETCH(QString, expected);
+        const QTemporaryDir own;
+        const QString runtimeDir = own.filePath(QStringLiteral("run"));
+        const QString cacheDir = own.filePath(QStringLiteral("cache"));
+        const QString game = cacheDir + QStringLiteral("/Quintalor");
+        QVERIFY(QDir().mkpath(cacheDir));
+        if (runtime != "missing") QVERIFY(QDir().mkdir(runtimeDir));
+        ::chmod(QFile::encodeName(runtimeDir).constData(), runtime == "shared" ? 01777 : 0700);
+        if (cacheEntry == "open folder") {
+            QVERIFY(QDir().mkdir(game));
+            QCOMPARE(::chmod(QFile::encodeName(game).constData(), 0755), 0);
+        }
+        if (cacheEntry == "file") WriteLock(game, "x");
+        if (cacheEntry == "link") QVERIFY(QFile::link(runtimeDir, game));
+
+        const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+        const QByteArray oldCache = qgetenv("XDG_CACHE_HOME");
+        if (runtime.isEmpty())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(cacheDir));
+        const QString path = clsSingleInstance::DefaultLockPath();
+        qputenv("XDG_RUNTIME_DIR", oldRuntime);
+        qputenv("XDG_CACHE_HOME", oldCache);
+
+        if (expected == "runtime") QCOMPARE(path, runtimeDir + "/quintalor.lock");
+        if (expected == "cache") {
+            QCOMPARE(path, game + "/quintalor.lock");
+            const struct stat st = Lstat(game);
+            QVERIFY(S_ISDIR(st.st_mode));
+            QCOMPARE(int(st.st_mode & 07777), 0700);
+        }
+        if (expected.isEmpty()) QCOMPARE(path, QString());
+        clsSingleInstance instance;
+        QVERIFY(instance.Acquire(path));
+        QCOMPARE(instance.Held(), !expected.isEmpty());
     }
 
   private:
