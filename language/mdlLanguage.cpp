@@ -103,7 +103,7 @@ const std::array<StringKey, 79> StringKeys = {{
     {"ABOUT", "Last Update", "Last Update"},
 }};
 
-const std::array<StringKey, 26> ExtraStringKeys = {{
+const std::array<StringKey, 27> ExtraStringKeys = {{
     // The theme names, keyed by their English names.
     {"OPTIONS", "Default Flush", "Default Flush"},
     {"OPTIONS", "Classic Flush", "Classic Flush"},
@@ -111,6 +111,11 @@ const std::array<StringKey, 26> ExtraStringKeys = {{
     {"OPTIONS", "Natural Flush", "Natural Flush"},
     // The one entry of the Open and Save dialogs' type list.
     {"DIALOGS", "Game Filter", "Quintalor Game (*.qtg)"},
+    // What the password window's "?" says: %1 MENU/Options, %2 OPTIONS/Securities,
+    // %3 BUTTONS/OK, %4 BUTTONS/Cancel.
+    {"DIALOGS", "Password Help",
+     "The password lock guards the commands chosen in %1, page %2. Type the password set there "
+     "and press %3; %4 leaves the command undone."},
     // A help page or licence the desktop could not show; the file's path follows.
     {"ERRORS", "Cannot Show File",
      "Cannot show the file: no program to open it was found. Open it by hand:"},

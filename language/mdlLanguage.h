@@ -13,9 +13,9 @@ struct StringKey {
 // The 79 keys of the eight string sections, in file order.
 extern const std::array<StringKey, 79> StringKeys;
 // The texts beyond those sections, looked up and read the same way: the
-// theme names, the file dialogs' type entry, the box of a file that cannot be
-// shown and the About box's credits (section CREDITS).
-extern const std::array<StringKey, 26> ExtraStringKeys;
+// theme names, the file dialogs' type entry, the password window's explanation, the box of a file
+// that cannot be shown and the About box's credits (section CREDITS).
+extern const std::array<StringKey, 27> ExtraStringKeys;
 
 // The current text of SECTION/Key, e.g. Txt("MESSAGES", "Insert Coin").
 // An unknown key is a programming error (asserts; the empty text in release).

@@ -39,6 +39,7 @@ frmSecurities::frmSecurities(QWidget* parent) : QDialog(parent) {
 
     connect(cmdOK, &QPushButton::clicked, this, &frmSecurities::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmSecurities::cmdCancel_Click);
+    connect(cmdHelp, &QPushButton::clicked, this, &frmSecurities::cmdHelp_Click);
     txtPassword->setFocus();
 }
 
@@ -53,6 +54,16 @@ void frmSecurities::SetCaptions() {
     SetFittedText(lblPassword, Txt("DIALOGS", "Password Needed"));
     cmdOK->setText(Txt("BUTTONS", "OK"));
     cmdCancel->setText(Txt("BUTTONS", "Cancel"));
+}
+
+void frmSecurities::cmdHelp_Click() {
+    // Names the places as the player sees them, in the language in use.
+    const QString text = Txt("DIALOGS", "Password Help")
+                             .arg(Txt("MENU", "Options"), Txt("OPTIONS", "Securities"),
+                                  Txt("BUTTONS", "OK"), Txt("BUTTONS", "Cancel"));
+    platform::Platform::Current().MessageBox(this, text, AppTitle, platform::MsgIcon::Information,
+                                             platform::MsgButtons::OK);
+    txtPassword->setFocus();
 }
 
 void frmSecurities::cmdOK_Click() {

@@ -16,6 +16,8 @@ class frmSecurities : public QDialog {
     void InitForm();
     void cmdOK_Click();
     void cmdCancel_Click();
+    // "?": what the lock is and how to get past it.
+    void cmdHelp_Click();
 
     QLabel* lblTitleSecurities = nullptr;
     QLabel* lblPassword = nullptr;

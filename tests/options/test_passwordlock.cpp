@@ -251,11 +251,20 @@ void TestPasswordLock::windowControls() {
                                                w.txtPassword),
              int('*'));
 
-    // "?" does nothing: no box, the window not closed.
+    // "?" explains the lock, naming the places as the window and the
+    // options dialog show them; the window stays open, nothing is accepted.
     w.show();
     QTest::mouseClick(w.cmdHelp, Qt::LeftButton);
     QVERIFY(w.isVisible());
-    QVERIFY(f.p.boxes.empty());
+    QCOMPARE(f.p.boxes.size(), size_t(1));
+    QCOMPARE(f.p.boxes[0].text,
+             QStringLiteral("The password lock guards the commands chosen in Options, page "
+                            "Securities. Type the password set there and press OK; Cancel leaves "
+                            "the command undone."));
+    QCOMPARE(f.p.boxes[0].title, AppTitle);
+    QCOMPARE(f.p.boxes[0].icon, MsgIcon::Information);
+    QCOMPARE(f.p.boxes[0].buttons, MsgButtons::OK);
+    QVERIFY(!PasswordAccepted);
     // Esc is Cancel.
     QTest::keyClick(&w, Qt::Key_Escape);
     QVERIFY(!w.isVisible());
