@@ -9,31 +9,6 @@ namespace advisor {
 
 using namespace strategy;
 
-int CompareHolds(const HoldValues& values, unsigned a, unsigned b) {
-    // Cross-multiplied: both products stay far below 2^63 (500 x C(47,5) x C(47,5)).
-    const int64_t left = values.PaySum[a] * DrawCount(b);
-    const int64_t right = values.PaySum[b] * DrawCount(a);
-    return left < right ? -1 : left > right ? 1 : 0;
-}
-
-std::vector<RankedHold> RankHolds(const HoldValues& values) {
-    std::vector<RankedHold> holds(32);
-    for (unsigned m = 0; m < 32; ++m) {
-        holds[m].Mask = m;
-        holds[m].PaySum = values.PaySum[m];
-        holds[m].Draws = DrawCount(m);
-        holds[m].Best = (values.BestHolds >> m) & 1u;
-    }
-    std::stable_sort(holds.begin(), holds.end(), [&](const RankedHold& a, const RankedHold& b) {
-        return CompareHolds(values, a.Mask, b.Mask) > 0;
-    });
-    for (size_t i = 1; i < holds.size(); ++i)
-        holds[i].Rank = CompareHolds(values, holds[i].Mask, holds[i - 1].Mask) == 0
-                            ? holds[i - 1].Rank
-                            : int(i) + 1;
-    return holds;
-}
-
 double HoldCost(const HoldValues& values, unsigned held, int bet) {
     const unsigned best = values.Best();
     if (CompareHolds(values, held, best) >= 0) return 0.0;
@@ -84,14 +59,14 @@ GambleAdvice AdviseGamble(CardSet seen, int16_t previous, GambleMode mode, int g
     a.HasNextGuess = true;
     a.HighOrRed = NextGuessChance(seen, previous, mode, GuessHighOrRed);
     a.LowOrBlack = NextGuessChance(seen, previous, mode, GuessLowOrBlack);
-    // The better button over the whole run to the limit, which the next
-    // card's chance alone decides but for exact ties.
+    // The better button over the whole run to the limit. The next card's
+    // chance does not always decide it: with four aces held, a king drawn,
+    // the seven of clubs shown and four guesses left, LOWER wins the next
+    // card more often (23/45 against 22/45) and HIGHER the run.
     const int k = std::max(guessesLeft, 1);
     const Fraction high = GuessWinChance(seen, previous, mode, GuessHighOrRed, k);
     const Fraction low = GuessWinChance(seen, previous, mode, GuessLowOrBlack, k);
-    const __int128 h = __int128(high.Numerator) * low.Denominator;
-    const __int128 l = __int128(low.Numerator) * high.Denominator;
-    a.Better = h > l ? 1 : h < l ? 0 : -1;
+    a.Better = high > low ? 1 : high < low ? 0 : -1;
     return a;
 }
 

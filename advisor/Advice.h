@@ -4,6 +4,7 @@
 // functions over the strategy engine; the table's state is passed in.
 
 #include "strategy/GambleOdds.h"
+#include "strategy/HoldRanking.h"
 #include "strategy/StrategyEngine.h"
 
 #include <array>
@@ -11,22 +12,6 @@
 #include <vector>
 
 namespace advisor {
-
-// One hold of a dealt hand. Values are exact: PaySum / Draws per unit bet.
-struct RankedHold {
-    unsigned Mask = 0; // bit p: position p + 1 held
-    int64_t PaySum = 0;
-    int64_t Draws = 1;
-    int Rank = 1; // 1 for the best; equal values share a rank
-    bool Best = false;
-    double Credits(int bet) const { return double(PaySum) * bet / double(Draws); }
-};
-
-// The 32 holds, best first; ties keep mask order and share their rank.
-std::vector<RankedHold> RankHolds(const strategy::HoldValues& values);
-
-// How the value of hold a compares with hold b: negative, 0 or positive.
-int CompareHolds(const strategy::HoldValues& values, unsigned a, unsigned b);
 
 // What holding `held` instead of a best hold costs, in credits at bet.
 double HoldCost(const strategy::HoldValues& values, unsigned held, int bet);
@@ -65,7 +50,7 @@ struct GambleAdvice {
 };
 // previous 0 when the reference card is still to come; then the chances of
 // the next guess are not known yet and only the limit's value is filled.
-GambleAdvice AdviseGamble(strategy::CardSet seen, int16_t previous, strategy::GambleMode mode,
+GambleAdvice AdviseGamble(strategy::CardSet seen, int16_t previous, GambleMode mode,
                           int guessesLeft);
 
 } // namespace advisor

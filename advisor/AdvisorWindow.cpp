@@ -451,8 +451,8 @@ void AdvisorWindow::RecordDraw() {
 
 void AdvisorWindow::RecordGuess(int guess) {
     if (RaiseCount < 2 || RaiseCount > 5) return;
-    const auto verdict =
-        JudgeGuess(RaiseMode, int16_t(guess), Hand[RaiseCount - 2], Hand[RaiseCount - 1]);
+    const auto verdict = JudgeGuess(GambleMode(RaiseMode), GambleGuess(guess), Hand[RaiseCount - 2],
+                                    Hand[RaiseCount - 1]);
     if (!verdict) return;
     const bool worse = m_hasGamble && m_gamble.Better >= 0 && guess != m_gamble.Better;
     m_stats.RecordGuess(verdict->right, worse, HandWin.Raw() / Currency::Scale);

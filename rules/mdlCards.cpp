@@ -17,20 +17,22 @@ uint64_t Rotl(uint64_t x, int k) {
 }
 } // namespace
 
-Card DescribeCard(int n) {
-    Card c;
-    c.Number = static_cast<int16_t>(n);
-    if (n >= 1 && n <= 52) {
-        c.Suit = static_cast<int16_t>((n - 1) / 13 + 1);
-        c.Face = static_cast<int16_t>((n - 1) % 13 + 1);
-        c.Color = c.Suit <= SuitDiamonds ? ColorRed : ColorBlack;
-    } else if (n == 53) {
-        c.Color = ColorRed;
-    } else if (n == 54) {
-        c.Color = ColorBlack;
-    }
-    c.Value = c.Face == 1 ? 14 : c.Face;
-    return c;
+int16_t ParseCardName(std::string_view name) {
+    constexpr std::string_view Faces = "A23456789TJQK", Suits = "HDCS";
+    std::string upper(name);
+    for (char& c : upper)
+        c = char(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    if (upper.size() == 3 && upper[0] == '1' && upper[1] == '0') upper.erase(0, 1), upper[0] = 'T';
+    if (upper.size() != 2) return 0;
+    const size_t face = Faces.find(upper[0]), suit = Suits.find(upper[1]);
+    if (face == std::string_view::npos || suit == std::string_view::npos) return 0;
+    return CardNumber(int(suit) + 1, int(face) + 1);
+}
+
+std::string CardName(int16_t card) {
+    if (card < 1 || card > PlayingCards) return "??";
+    const Card c = DescribeCard(card);
+    return std::string{"A23456789TJQK"[c.Face - 1], "hdcs"[c.Suit - 1]};
 }
 
 RandomSource::RandomSource() {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <string>
+#include <string_view>
 
 struct Card {
     int16_t Color = 0;  // 1 red, 2 black
@@ -19,8 +21,39 @@ struct Card {
 enum : int16_t { SuitHearts = 1, SuitDiamonds = 2, SuitClubs = 3, SuitSpades = 4 };
 enum : int16_t { ColorRed = 1, ColorBlack = 2 };
 
+// Card numbers 1..52 run ace, 2, ..., king through hearts, then diamonds,
+// clubs and spades; 53 is the red joker, 54 the black one. Everything that
+// needs a card's suit or rank asks DescribeCard.
+inline constexpr int CardsPerSuit = 13;
+inline constexpr int PlayingCards = 4 * CardsPerSuit;
+
 // The description of card number n (1..54), Dealt false.
-Card DescribeCard(int n);
+constexpr Card DescribeCard(int n) {
+    Card c;
+    c.Number = static_cast<int16_t>(n);
+    if (n >= 1 && n <= PlayingCards) {
+        c.Suit = static_cast<int16_t>((n - 1) / CardsPerSuit + 1);
+        c.Face = static_cast<int16_t>((n - 1) % CardsPerSuit + 1);
+        c.Color = c.Suit <= SuitDiamonds ? ColorRed : ColorBlack;
+    } else if (n == PlayingCards + 1) {
+        c.Color = ColorRed;
+    } else if (n == PlayingCards + 2) {
+        c.Color = ColorBlack;
+    }
+    c.Value = static_cast<int16_t>(c.Face == 1 ? 14 : c.Face);
+    return c;
+}
+
+// The number of the card of a suit (1..4) and a face (1 ace .. 13 king).
+constexpr int16_t CardNumber(int suit, int face) {
+    return static_cast<int16_t>((suit - 1) * CardsPerSuit + face);
+}
+
+// Card names as players write them: face A, 2..9, T (or 10), J, Q, K, then
+// suit h, d, c, s; either case. 0 for anything else.
+int16_t ParseCardName(std::string_view name);
+// "9s", "Td", "Ah"; "??" for a number that is no playing card.
+std::string CardName(int16_t card);
 
 // The process-wide uniform source in [0, 1). Reseeding mixes the seed into
 // the running state, so the same seed twice still gives two different draws.

@@ -38,18 +38,15 @@ std::optional<Stake> StakeForDeal(Currency credit, int16_t lastBet) {
     return Stake{static_cast<int16_t>(credit.RoundedToEven()), Currency()};
 }
 
-std::optional<GambleVerdict> JudgeGuess(int16_t raiseMode, int16_t guess, const Card& previous,
+std::optional<GambleVerdict> JudgeGuess(GambleMode mode, GambleGuess guess, const Card& previous,
                                         const Card& next) {
-    if (raiseMode == 0) {
-        const bool higher = next.Value > previous.Value;
-        return GambleVerdict{higher ? GambleOutcome::Higher : GambleOutcome::Lower,
-                             guess == 1 ? higher : !higher};
-    }
-    if (raiseMode == 1) {
-        const bool red = next.Color == ColorRed;
-        return GambleVerdict{red ? GambleOutcome::Red : GambleOutcome::Black,
-                             guess == 1 ? red : next.Color == ColorBlack};
-    }
+    if (mode == GambleHigherLower)
+        return GambleVerdict{next.Value > previous.Value ? GambleOutcome::Higher
+                                                         : GambleOutcome::Lower,
+                             HigherLowerGuessWins(guess, previous.Value, next.Value)};
+    if (mode == GambleRedBlack)
+        return GambleVerdict{next.Color == ColorRed ? GambleOutcome::Red : GambleOutcome::Black,
+                             RedBlackGuessWins(guess, next.Color)};
     return std::nullopt;
 }
 

@@ -39,14 +39,30 @@ std::optional<Stake> RaiseBet(Currency credit, int16_t bet, int16_t maxBet);
 // whole number (halves to even) and nothing left.
 std::optional<Stake> StakeForDeal(Currency credit, int16_t lastBet);
 
+// The gamble's two modes, as the RaiseMode setting stores them.
+enum GambleMode : int16_t { GambleHigherLower = 0, GambleRedBlack = 1 };
+// A guess as the buttons make it: HIGHER or RED, LOWER or BLACK.
+enum GambleGuess : int16_t { GuessLowOrBlack = 0, GuessHighOrRed = 1 };
+
+// HIGHER wins on a higher value (ace high), LOWER on a lower one; equal
+// values count as lower.
+constexpr bool HigherLowerGuessWins(GambleGuess guess, int previousValue, int nextValue) {
+    const bool higher = nextValue > previousValue;
+    return guess == GuessHighOrRed ? higher : !higher;
+}
+// RED wins on a red card, BLACK on a black one.
+constexpr bool RedBlackGuessWins(GambleGuess guess, int nextColor) {
+    return guess == GuessHighOrRed ? nextColor == ColorRed : nextColor == ColorBlack;
+}
+
 enum class GambleOutcome { Higher, Lower, Red, Black };
 struct GambleVerdict {
     GambleOutcome outcome; // what the new card did
     bool right;
 };
-// guess 1 is higher or red, 0 lower or black; equal values count as lower.
-// std::nullopt for a raise mode other than 0 or 1: nothing is decided.
-std::optional<GambleVerdict> JudgeGuess(int16_t raiseMode, int16_t guess, const Card& previous,
+// The verdict of guess on the card after previous; std::nullopt for a mode
+// other than the two (a raise mode read from outside): nothing is decided.
+std::optional<GambleVerdict> JudgeGuess(GambleMode mode, GambleGuess guess, const Card& previous,
                                         const Card& next);
 // The gamble's rule of steps: Raise is offered while the step counter is not
 // maxRaise and a table position is left for the next card.

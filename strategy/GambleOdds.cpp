@@ -15,21 +15,22 @@ namespace strategy {
 
 namespace {
 
-constexpr int Ranks = 13; // 0 = deuce ... 12 = ace, as Value - 2
+// Ranks counted by value: index 0 = deuce ... 12 = ace, as Value - 2.
+constexpr int Ranks = CardsPerSuit;
 
 bool IsCardNumber(int n) {
-    return n >= 1 && n <= 52;
+    return n >= 1 && n <= PlayingCards;
 }
 
-struct Deck {
+struct CardsLeftCounts {
     std::array<int, Ranks> Rank{};
     int Red = 0, Black = 0;
     int Size() const { return Red + Black; }
 };
 
-Deck CardsLeft(CardSet seen) {
-    Deck d;
-    for (int n = 1; n <= 52; ++n) {
+CardsLeftCounts CardsLeft(CardSet seen) {
+    CardsLeftCounts d;
+    for (int n = 1; n <= PlayingCards; ++n) {
         if (seen >> (n - 1) & 1) continue;
         const Card c = DescribeCard(n);
         ++d.Rank[c.Value - 2];
@@ -56,11 +57,8 @@ int64_t BestHigherLowerRun(std::array<int, Ranks>& left, int reference, int step
 
 int64_t HigherLowerRun(std::array<int, Ranks>& left, int reference, int steps, int guess) {
     int64_t sum = 0;
-    // Equal counts as lower.
-    const int from = guess == GuessHighOrRed ? reference + 1 : 0;
-    const int to = guess == GuessHighOrRed ? Ranks : reference + 1;
-    for (int r = from; r < to; ++r) {
-        if (!left[r]) continue;
+    for (int r = 0; r < Ranks; ++r) {
+        if (!left[r] || !HigherLowerGuessWins(GambleGuess(guess), reference, r)) continue;
         const int64_t ways = left[r]--;
         sum += ways * BestHigherLowerRun(left, r, steps - 1);
         ++left[r];
@@ -94,7 +92,7 @@ Fraction GuessWinChance(CardSet seen, int16_t previous, GambleMode mode, GambleG
                         int guesses) {
     if (!IsCardNumber(previous) || guesses < 1) return {0, 1};
     seen |= CardSet{1} << (previous - 1);
-    Deck d = CardsLeft(seen);
+    CardsLeftCounts d = CardsLeft(seen);
     if (d.Size() < guesses) return {0, 1};
     const int64_t numerator =
         mode == GambleRedBlack
@@ -112,13 +110,10 @@ Fraction GambleWinChance(CardSet seen, int16_t previous, GambleMode mode, int gu
     if (IsCardNumber(previous)) {
         if (guesses == 0) return {1, 1};
         return std::max(GuessWinChance(seen, previous, mode, GuessHighOrRed, guesses),
-                        GuessWinChance(seen, previous, mode, GuessLowOrBlack, guesses),
-                        [](const Fraction& a, const Fraction& b) {
-                            return a.Numerator * b.Denominator < b.Numerator * a.Denominator;
-                        });
+                        GuessWinChance(seen, previous, mode, GuessLowOrBlack, guesses));
     }
     // The reference card is still to come: every card left may be it.
-    Deck d = CardsLeft(seen);
+    CardsLeftCounts d = CardsLeft(seen);
     if (d.Size() < guesses + 1) return {0, 1};
     int64_t numerator = 0;
     if (mode == GambleRedBlack) {

@@ -1,6 +1,7 @@
 #pragma once
 // The exact chances of the double-up gamble, from the cards already seen.
 
+#include "rules/mdlMoney.h"
 #include "strategy/Fraction.h"
 
 #include <cstdint>
@@ -8,12 +9,10 @@
 
 namespace strategy {
 
-// The gamble (double-up). Cards the player has seen since the deck was reset
-// (the deal, the draw's replacements and the gamble's cards so far) are not
-// in the deck any more; the next gamble card comes from the rest.
-enum GambleMode : int16_t { GambleHigherLower = 0, GambleRedBlack = 1 };
-// As ResolveGamble takes it: 1 HIGHER or RED, 0 LOWER or BLACK.
-enum GambleGuess : int16_t { GuessLowOrBlack = 0, GuessHighOrRed = 1 };
+// The gamble (double-up), in the table's own vocabulary of modes and guesses
+// (rules/mdlMoney.h). Cards the player has seen since the deck was reset (the
+// deal, the draw's replacements and the gamble's cards so far) are not in the
+// deck any more; the next gamble card comes from the rest.
 
 // Card numbers as a set: bit n - 1 for card n.
 using CardSet = uint64_t;

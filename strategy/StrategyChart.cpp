@@ -15,19 +15,29 @@ int64_t Scaled(const HoldValues& v, unsigned hold) {
     return v.PaySum[hold] * (ValueScale / DrawCount(hold));
 }
 
-// The ten straights by the ace-high values of their cards; three of them
-// make the top straight flush.
-constexpr unsigned StraightBits(int low) {
-    unsigned bits = 0;
-    for (int v = low; v < low + 5; ++v)
-        bits |= 1u << (v == 1 ? 14 : v);
-    return bits;
-}
-constexpr std::array<unsigned, 10> Straights = {
-    StraightBits(1), StraightBits(2), StraightBits(3), StraightBits(4), StraightBits(5),
-    StraightBits(6), StraightBits(7), StraightBits(8), StraightBits(9), StraightBits(10)};
-constexpr bool IsTopStraight(int i) {
-    return i == 0 || i == 8 || i == 9; // ace to 5, 9 to king, 10 to ace
+// The ten straights, ace to 5 up to 10 to ace, by the ace-high values of
+// their cards, and which of them make the top straight flush in one suit:
+// both as the game's own evaluation of the five cards says.
+struct StraightFacts {
+    std::array<unsigned, 10> Values{};
+    std::array<bool, 10> Top{};
+};
+const StraightFacts& Straightness() {
+    static const StraightFacts facts = [] {
+        StraightFacts f;
+        for (int i = 0; i < 10; ++i) {
+            std::array<Card, 5> suited;
+            for (int k = 0; k < 5; ++k) {
+                const int face = (i + k) % CardsPerSuit + 1; // ace, 2, ..., king, ace
+                suited[k] = DescribeCard(CardNumber(SuitHearts, face));
+                f.Values[i] |= 1u << suited[k].Value;
+            }
+            const int category = EvaluateCards(suited.data());
+            f.Top[i] = category == HandTopStraightFlush;
+        }
+        return f;
+    }();
+    return facts;
 }
 
 // A pattern as a number: what the chart tells apart about a hold.
@@ -65,9 +75,9 @@ Pattern PatternOf(const std::array<Card, 5>& five, unsigned hold) {
     p.Suited = p.Held >= 1 && std::popcount(suits) == 1;
     if (std::popcount(values) == p.Held && p.Held >= 1)
         for (int i = 0; i < 10; ++i)
-            if ((Straights[i] & values) == values) {
+            if ((Straightness().Values[i] & values) == values) {
                 ++p.Ways;
-                if (p.Suited && IsTopStraight(i)) ++p.TopWays;
+                if (p.Suited && Straightness().Top[i]) ++p.TopWays;
             }
     if (!p.Suited) p.TopWays = 0;
     return p;
@@ -116,9 +126,9 @@ std::string NameOf(const Pattern& p) {
         for (int v = 2; v <= 14; ++v) {
             int ways = 0, top = 0;
             for (int i = 0; i < 10; ++i)
-                if (Straights[i] >> v & 1) {
+                if (Straightness().Values[i] >> v & 1) {
                     ++ways;
-                    top += IsTopStraight(i);
+                    top += Straightness().Top[i];
                 }
             if (ways == p.Ways && top == p.TopWays) ranks.push_back(Names[v]);
         }

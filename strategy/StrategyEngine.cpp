@@ -26,8 +26,8 @@ namespace strategy {
 
 namespace {
 
-constexpr int Ranks = 13; // 0 = deuce ... 12 = ace
-constexpr int Categories = 9;
+// Ranks by value: 0 = deuce ... 12 = ace, as Value - 2.
+constexpr int Ranks = CardsPerSuit;
 
 constexpr int64_t Choose(int n, int k) {
     if (k < 0 || k > n) return 0;
@@ -92,10 +92,10 @@ struct CardFacts {
 };
 constexpr CardFacts CardTable = [] {
     CardFacts f{};
-    for (int n = 1; n <= 52; ++n) {
-        const int face = (n - 1) % 13 + 1;
-        f.Rank[n] = uint8_t(face == 1 ? 12 : face - 2);
-        f.Suit[n] = uint8_t((n - 1) / 13);
+    for (int n = 1; n <= PlayingCards; ++n) {
+        const Card c = DescribeCard(n);
+        f.Rank[n] = uint8_t(c.Value - 2);
+        f.Suit[n] = uint8_t(c.Suit - 1);
     }
     return f;
 }();
@@ -107,37 +107,29 @@ int SuitOfNumber(int n) {
 }
 int NumberOf(int rank, int suit) {
     const int face = rank == 12 ? 1 : rank + 2;
-    return suit * 13 + face;
+    return CardNumber(suit + 1, face);
 }
 
-bool IsStraight(unsigned rankBits) {
-    constexpr unsigned Wheel = 0x100F; // ace, 2, 3, 4, 5
-    return rankBits == Wheel || (rankBits >> std::countr_zero(rankBits)) == 0x1F;
+// The categories come from the game's own evaluation of five cards of the
+// given ranks, of mixed suits or all of one suit.
+Card CardOfRank(int rank, int suit) {
+    return DescribeCard(NumberOf(rank, suit));
 }
-
-// Category of five ranks of mixed suits.
-int RankCategory(const std::array<int, Ranks>& count) {
-    int pairs = 0, trips = 0, quads = 0;
-    unsigned bits = 0;
-    for (int r = 0; r < Ranks; ++r) {
-        pairs += count[r] == 2;
-        trips += count[r] == 3;
-        quads += count[r] == 4;
-        if (count[r]) bits |= 1u << r;
-    }
-    if (quads) return HandFourOfAKind;
-    if (trips && pairs) return HandFullHouse;
-    if (trips) return HandThreeOfAKind;
-    if (pairs == 2) return HandTwoPair;
-    if (pairs) return HandNone;
-    return IsStraight(bits) ? HandStraight : HandNone;
+// Five sorted ranks (not all equal) of mixed suits. Suits cycle through the
+// positions: cards of one rank sit side by side, at most four of them, so
+// they always get different suits, and five cards never share one.
+int RankCategory(const int* sortedRanks) {
+    std::array<Card, 5> five;
+    for (int i = 0; i < 5; ++i)
+        five[i] = CardOfRank(sortedRanks[i], i % 4);
+    return EvaluateCards(five.data());
 }
-
-// Category of five distinct ranks of one suit.
-int FlushCategory(unsigned rankBits) {
-    if (!IsStraight(rankBits)) return HandFlush;
-    constexpr unsigned KingOrAce = (1u << 11) | (1u << 12);
-    return (rankBits & KingOrAce) ? HandTopStraightFlush : HandStraightFlush;
+// Five distinct ranks of one suit.
+int FlushCategory(const int* ranks) {
+    std::array<Card, 5> five;
+    for (int i = 0; i < 5; ++i)
+        five[i] = CardOfRank(ranks[i], 0);
+    return EvaluateCards(five.data());
 }
 
 int MultisetIndex(const int* sortedRanks, int k) {
@@ -156,8 +148,8 @@ int SetIndex(const int* sortedRanks, int k) {
 // For every rank multiset (set) A of 0..5 ranks, how many five-card hands
 // containing cards of those ranks fall in each category.
 struct CountTables {
-    std::vector<std::array<int32_t, Categories>> Multiset; // mixed-suit view
-    std::vector<std::array<int32_t, Categories>> Set;      // flush correction
+    std::vector<std::array<int32_t, HandCategoryCount>> Multiset; // mixed-suit view
+    std::vector<std::array<int32_t, HandCategoryCount>> Set;      // flush correction
 };
 
 constexpr std::array<std::array<int, 5>, 5> Binomial = [] {
@@ -182,7 +174,7 @@ CountTables BuildCountTables() {
                         std::array<int, Ranks> count{};
                         for (int r : q)
                             ++count[r];
-                        const int category = RankCategory(count);
+                        const int category = RankCategory(q.data());
                         // Each sub-multiset once: of equal ranks, always the
                         // first ones of the run.
                         for (unsigned sub = 0; sub < 32; ++sub) {
@@ -212,8 +204,8 @@ CountTables BuildCountTables() {
         int ranks[5], n = 0;
         for (int r = 0; r < Ranks; ++r)
             if (bits >> r & 1) ranks[n++] = r;
-        const int flush = FlushCategory(bits);
-        const int mixed = IsStraight(bits) ? HandStraight : HandNone;
+        const int flush = FlushCategory(ranks);
+        const int mixed = RankCategory(ranks);
         for (unsigned sub = 0; sub < 32; ++sub) {
             int part[5], k = 0;
             for (int i = 0; i < 5; ++i)
@@ -225,7 +217,7 @@ CountTables BuildCountTables() {
     }
     // The empty subset is of every suit at once: fold its four flush
     // corrections into its multiset entry.
-    for (int c = 0; c < Categories; ++c) {
+    for (int c = 0; c < HandCategoryCount; ++c) {
         t.Multiset[MultisetOffset[0]][c] += 4 * t.Set[SetOffset[0]][c];
         t.Set[SetOffset[0]][c] = 0;
     }
@@ -469,26 +461,9 @@ struct StrategyEngine::Tables {
 
 PayTable MachinePayTable() {
     PayTable p{};
-    for (int c = 0; c < Categories; ++c)
+    for (int c = 0; c < HandCategoryCount; ++c)
         p[c] = Multiplier[c];
     return p;
-}
-
-int16_t ParseCardName(std::string_view name) {
-    constexpr std::string_view Faces = "A23456789TJQK", Suits = "HDCS";
-    std::string upper(name);
-    for (char& c : upper)
-        c = char(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-    if (upper.size() == 3 && upper[0] == '1' && upper[1] == '0') upper.erase(0, 1), upper[0] = 'T';
-    if (upper.size() != 2) return 0;
-    const size_t face = Faces.find(upper[0]), suit = Suits.find(upper[1]);
-    if (face == std::string_view::npos || suit == std::string_view::npos) return 0;
-    return int16_t(suit * 13 + face + 1);
-}
-
-std::string CardName(int16_t card) {
-    if (card < 1 || card > 52) return "??";
-    return std::string{"A23456789TJQK"[(card - 1) % 13], "hdcs"[(card - 1) / 13]};
 }
 
 int64_t DrawCount(unsigned holdMask) {
@@ -509,12 +484,12 @@ void StrategyEngine::SetPayTable(const PayTable& pays) {
     const CountTables& counts = Counts();
     Tables& t = *m_tables;
     t.Pays = pays;
-    auto fold = [&](const std::vector<std::array<int32_t, Categories>>& from,
+    auto fold = [&](const std::vector<std::array<int32_t, HandCategoryCount>>& from,
                     std::vector<int64_t>& to) {
         to.resize(from.size());
         for (size_t i = 0; i < from.size(); ++i) {
             int64_t s = 0;
-            for (int c = 0; c < Categories; ++c)
+            for (int c = 0; c < HandCategoryCount; ++c)
                 s += pays[c] * from[i][c];
             to[i] = s;
         }
@@ -595,7 +570,7 @@ OutcomeCounts StrategyEngine::CountOutcomes(const std::array<int16_t, 5>& cards)
     IndexSubsets(h.Rank, h.Suit, idx);
     const std::array<uint8_t, 32> map = TableMasks(h);
     OutcomeCounts out{};
-    for (int c = 0; c < Categories; ++c) {
+    for (int c = 0; c < HandCategoryCount; ++c) {
         int64_t v[32];
         for (unsigned m = 0; m < 32; ++m)
             v[m] = counts.Multiset[idx.Multiset[m]][c] + counts.Set[idx.Set[m]][c];
@@ -765,7 +740,7 @@ GameReturn StrategyEngine::AnalyseGame(bool withChances) const {
     r.Return = Reduced(total, ValueScale * AllDeals);
     if (!withChances) return r;
     const CountTables& counts = Counts();
-    std::array<int64_t, Categories> chance{};
+    std::array<int64_t, HandCategoryCount> chance{};
     for (const DealClass& d : DealClasses()) {
         // Tied holds may differ in outcomes; the lowest table mask plays.
         const HoldValues v = AnalyseHand(d.Cards);
@@ -776,7 +751,7 @@ GameReturn StrategyEngine::AnalyseGame(bool withChances) const {
             pick |= ((table >> h.Position[i]) & 1u) << i;
         SubsetIndex idx;
         IndexSubsets(h.Rank, h.Suit, idx);
-        for (int c = 0; c < Categories; ++c) {
+        for (int c = 0; c < HandCategoryCount; ++c) {
             // Inclusion-exclusion for the one hold only.
             int64_t n = 0;
             const unsigned discards = 31u & ~pick;
@@ -789,7 +764,7 @@ GameReturn StrategyEngine::AnalyseGame(bool withChances) const {
             chance[c] += n * ScaleByHeld[Masks.Size[pick]] * d.Weight;
         }
     }
-    for (int c = 0; c < Categories; ++c)
+    for (int c = 0; c < HandCategoryCount; ++c)
         r.Chance[c] = Reduced(chance[c], ValueScale * AllDeals);
     return r;
 }

@@ -30,12 +30,6 @@ using PayTable = std::array<int64_t, HandCategoryCount>;
 // The table the machine pays (Multiplier of rules/mdlHands.h).
 PayTable MachinePayTable();
 
-// Card names as players write them: rank 2..9, T (or 10), J, Q, K, A, then
-// suit h, d, c, s; either case. 0 for anything else.
-int16_t ParseCardName(std::string_view name);
-// "9s", "Td", "Ah".
-std::string CardName(int16_t card);
-
 // The number of draws for a hold: C(47, cards discarded).
 int64_t DrawCount(unsigned holdMask);
 // The lcm of the draw counts C(47, k), k = 0..5: a hold's value times it is a

@@ -45,7 +45,7 @@ void frmVideoPoker::ResolveGamble(int16_t guess) {
 
     // Settings never hold another mode (the loader falls back to 0); should
     // one get here, the card stays and nothing is decided.
-    const auto verdict = JudgeGuess(RaiseMode, guess, previous, newCard);
+    const auto verdict = JudgeGuess(GambleMode(RaiseMode), GambleGuess(guess), previous, newCard);
     if (!verdict) return;
     static const char* const OutcomeKeys[] = {"Higher", "Lower", "Red", "Black"};
     const QString outcome = Txt("MESSAGES", OutcomeKeys[static_cast<int>(verdict->outcome)]);

@@ -1,6 +1,7 @@
 #include "strategy/tool/Commands.h"
 
 #include "strategy/GambleOdds.h"
+#include "strategy/HoldRanking.h"
 #include "strategy/StrategyChart.h"
 
 #include "rules/mdlHands.h"
@@ -64,15 +65,7 @@ void PrintHand(const std::array<int16_t, 5>& cards) {
     StrategyEngine engine;
     const HoldValues v = engine.AnalyseHand(cards);
     const OutcomeCounts counts = engine.CountOutcomes(cards);
-    std::array<unsigned, 32> order;
-    std::iota(order.begin(), order.end(), 0u);
-    // Exact order of sum / draws; equal values keep the larger hold first.
-    std::stable_sort(order.begin(), order.end(), [&](unsigned a, unsigned b) {
-        const __int128 lhs = __int128(v.PaySum[a]) * DrawCount(b);
-        const __int128 rhs = __int128(v.PaySum[b]) * DrawCount(a);
-        if (lhs != rhs) return lhs > rhs;
-        return DrawCount(a) < DrawCount(b);
-    });
+    const std::vector<RankedHold> order = RankHolds(v);
     std::printf("Dealt:");
     for (int16_t c : cards)
         std::printf(" %s", CardName(c).c_str());
@@ -83,7 +76,7 @@ void PrintHand(const std::array<int16_t, 5>& cards) {
         std::printf(" %7s", shortNames[c]);
     std::printf("\n");
     for (size_t i = 0; i < order.size(); ++i) {
-        const unsigned h = order[i];
+        const unsigned h = order[i].Mask;
         std::string held;
         for (int p = 0; p < 5; ++p)
             held += (p ? " " : "") + (h >> p & 1 ? CardName(cards[p]) : std::string("--"));

@@ -156,16 +156,16 @@ class TestMoney : public QObject {
         QFETCH(int, previous);
         QFETCH(int, next);
         QFETCH(int, guess);
-        const auto verdict =
-            ::JudgeGuess(int16_t(mode), int16_t(guess), DescribeCard(previous), DescribeCard(next));
+        const auto verdict = ::JudgeGuess(GambleMode(mode), GambleGuess(guess),
+                                          DescribeCard(previous), DescribeCard(next));
         QVERIFY(verdict);
         QTEST(int(verdict->outcome), "outcome");
         QTEST(verdict->right, "right");
     }
 
     void JudgeGuessLeavesOtherModesUndecided() {
-        QVERIFY(!::JudgeGuess(2, 1, DescribeCard(33), DescribeCard(22)));
-        QVERIFY(!::JudgeGuess(-1, 0, DescribeCard(33), DescribeCard(22)));
+        QVERIFY(!::JudgeGuess(GambleMode(2), GuessHighOrRed, DescribeCard(33), DescribeCard(22)));
+        QVERIFY(!::JudgeGuess(GambleMode(-1), GuessLowOrBlack, DescribeCard(33), DescribeCard(22)));
     }
 
     void DoubledWinOverflows() {
