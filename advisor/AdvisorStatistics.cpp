@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cmath>
 
 namespace advisor {
@@ -56,6 +57,47 @@ template <size_t N> bool ReadReals(const QJsonValue& v, std::array<double, N>& o
     return true;
 }
 
+// The most a hand pays, in bets.
+constexpr int TopMultiplier = [] {
+    int top = 0;
+    for (const PayRow& row : PayRows)
+        top = std::max<int>(top, row.multiplier);
+    return top;
+}();
+
+// Whether play could have left these numbers: a file that holds others is
+// damaged, whatever else it holds, and the pages and charts never see them.
+// Every rule of the file's numbers is here.
+bool CouldComeFromPlay(const AdvisorStatistics& s) {
+    const double hands = double(s.Hands);
+    // The expected counts add up one chance per hand: a sum of doubles
+    // drifts a little from the whole number.
+    const double slack = 1e-6 * std::max(1.0, hands);
+    int64_t counted = 0;
+    for (int64_t c : s.Counts)
+        counted += c;
+    double expected = 0;
+    for (double e : s.Expected) {
+        if (e > hands + slack) return false;
+        expected += e;
+    }
+    const double topPay = double(TopMultiplier) * double(s.Staked);
+    if (counted != s.Hands || std::abs(expected - hands) > slack ||
+        s.MistakeCount() - s.Mistakes[MistakeGuess] > s.Hands || s.GuessesRight > s.Guesses ||
+        s.Mistakes[MistakeGuess] > s.Guesses || s.Staked < s.Hands ||
+        s.Staked > int64_t(MaxPayableBet) * s.Hands || double(s.Paid) > topPay ||
+        s.BestValue > topPay + slack || s.HeldValue > topPay + slack ||
+        s.BestValue + 1e-6 < s.HeldValue || s.HistoryStep < 1)
+        return false;
+    // The running return after a hand, at most the top pay per bet.
+    int64_t last = 0;
+    for (const auto& [hand, value] : s.History) {
+        if (hand <= last || hand > s.Hands || value < 0 || value > TopMultiplier) return false;
+        last = hand;
+    }
+    return true;
+}
+
 bool Parse(const QByteArray& bytes, AdvisorStatistics& s) {
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
@@ -74,29 +116,17 @@ bool Parse(const QByteArray& bytes, AdvisorStatistics& s) {
         !ReadCount(o.value("historyStep"), s.HistoryStep) || !o.value("warn").isBool())
         return false;
     s.WarnBeforeDraw = o.value("warn").toBool();
-    // Numbers that cannot come from play are a damaged file.
-    int64_t counted = 0;
-    for (int64_t c : s.Counts)
-        counted += c;
-    if (counted != s.Hands || s.MistakeCount() - s.Mistakes[MistakeGuess] > s.Hands ||
-        s.GuessesRight > s.Guesses || s.Mistakes[MistakeGuess] > s.Guesses || s.Staked < s.Hands ||
-        s.HistoryStep < 1 || s.BestValue + 1e-6 < s.HeldValue)
-        return false;
     const QJsonArray history = o.value("history").toArray();
     if (!o.value("history").isArray() || history.size() > AdvisorStatistics::MaxHistory)
         return false;
-    int64_t last = 0;
     for (const QJsonValue& point : history) {
         const QJsonArray p = point.toArray();
         int64_t hand = 0;
         double value = 0;
-        if (p.size() != 2 || !ReadCount(p[0], hand) || !ReadReal(p[1], value) || hand <= last ||
-            hand > s.Hands || value < 0)
-            return false;
+        if (p.size() != 2 || !ReadCount(p[0], hand) || !ReadReal(p[1], value)) return false;
         s.History.emplace_back(hand, value);
-        last = hand;
     }
-    return true;
+    return CouldComeFromPlay(s);
 }
 
 } // namespace
@@ -156,20 +186,20 @@ QString StatisticsPath() {
 }
 
 StatisticsLoad LoadStatistics(const QString& path, AdvisorStatistics& out) {
-    const RegularFileRead read = ReadRegularFile(path);
-    if (read.status == RegularFileRead::Missing) {
-        out = AdvisorStatistics();
-        return StatisticsLoad::Missing;
-    }
+    out = AdvisorStatistics();
+    // A link is no file of ours: what it points at is never read nor written.
+    const RegularFileRead read =
+        ReadRegularFile(path, MaxOutsideFileBytes, LinkAtPath::NotFollowed);
+    if (read.status == RegularFileRead::Missing) return StatisticsLoad::Missing;
     AdvisorStatistics parsed;
     if (read.IsRead() && Parse(read.bytes, parsed)) {
         out = std::move(parsed);
         return StatisticsLoad::Loaded;
     }
-    // Kept aside whole; the next save writes a fresh file in its place.
-    if (read.IsRead()) ReplaceFile(path + QStringLiteral(".damaged"), read.bytes, 0600);
-    out = AdvisorStatistics();
-    return StatisticsLoad::Damaged;
+    // Whatever holds the name is kept aside whole, by a rename that needs no
+    // space, and the next save writes a fresh file in its place.
+    return RenameAside(path, QStringLiteral(".damaged")).isEmpty() ? StatisticsLoad::DamagedNotKept
+                                                                   : StatisticsLoad::Damaged;
 }
 
 bool SaveStatistics(const QString& path, const AdvisorStatistics& s) {
@@ -195,7 +225,8 @@ bool SaveStatistics(const QString& path, const AdvisorStatistics& s) {
     o.insert("history", history);
     o.insert("warn", s.WarnBeforeDraw);
     QDir().mkpath(QFileInfo(path).absolutePath());
-    return ReplaceFile(path, QJsonDocument(o).toJson(QJsonDocument::Indented), 0600);
+    return ReplaceFile(path, QJsonDocument(o).toJson(QJsonDocument::Indented), 0600,
+                       LinkAtPath::NotFollowed);
 }
 
 } // namespace advisor

@@ -43,17 +43,21 @@ struct AdvisorStatistics {
     void RecordGuess(bool right, bool worseGuess, int64_t stake);
     // Back to no hands, keeping the player's choices.
     void Clear();
+
+    bool operator==(const AdvisorStatistics&) const = default;
 };
 
 // Where the statistics live: the per-user data folder of the game.
 QString StatisticsPath();
 
-enum class StatisticsLoad { Loaded, Missing, Damaged };
-// A damaged file (unreadable, not ours, numbers that do not add up) leaves
-// out fresh and is kept beside itself with ".damaged" added, so nothing of it
-// is lost.
+enum class StatisticsLoad { Loaded, Missing, Damaged, DamagedNotKept };
+// Anything at path that is not a file of ours (unreadable, over the bound, a
+// folder, a link, not ours, numbers play cannot produce) leaves out fresh and
+// is renamed beside itself with ".damaged" added (then "-2", ...), so nothing
+// of it is lost: Damaged. DamagedNotKept when it could not be renamed.
 StatisticsLoad LoadStatistics(const QString& path, AdvisorStatistics& out);
-// An atomic replace under a unique temporary name; false when it failed.
+// An atomic replace under a unique temporary name, never through a link;
+// false when it failed.
 bool SaveStatistics(const QString& path, const AdvisorStatistics& stats);
 
 } // namespace advisor

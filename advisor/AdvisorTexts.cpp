@@ -9,7 +9,7 @@
 namespace advisor {
 
 // %1, %2 ... stand for the numbers filled in.
-const std::array<AdvisorTextKey, 54> AdvisorTextKeys = {{
+const std::array<AdvisorTextKey, 56> AdvisorTextKeys = {{
     {"Advisor", "Advisor"},
     {"Open Advisor", "Open the Advisor (F2)"},
     {"Hand Page", "Hand"},
@@ -66,6 +66,11 @@ const std::array<AdvisorTextKey, 54> AdvisorTextKeys = {{
     {"Reset Question", "Clear the Advisor's statistics and start a new session?"},
     {"Damaged", "The Advisor's statistics file was damaged. The statistics start afresh."},
     {"No Charts", "The charts are not available in this installation."},
+    {"Damaged Not Kept",
+     "The Advisor's statistics file was damaged and could not be kept. The statistics start "
+     "afresh."},
+    {"Cannot Save",
+     "The Advisor's statistics cannot be saved. They are counted until the Advisor closes."},
 }};
 
 namespace {

@@ -116,6 +116,16 @@ ChartsBackend* Charts() {
     return loader ? qobject_cast<ChartsBackend*>(loader->instance()) : nullptr;
 }
 
+// What the player was told about the statistics file in this run: a file
+// that cannot be set aside or a store that cannot be written is said once,
+// not at every opening or every hand.
+bool toldNotKept = false, toldCannotSave = false;
+
+void TellPlayer(QWidget* owner, const char* key) {
+    platform::Platform::Current().MessageBox(owner, AdvisorText(key), AppTitle,
+                                             platform::MsgIcon::Warning, platform::MsgButtons::OK);
+}
+
 ChartFonts ChartFontsAt(int labelSize) {
     return {WindowFont(11, true), WindowFont(10), WindowFont(labelSize)};
 }
@@ -238,12 +248,22 @@ void AdvisorWindow::InitForm(int gameMode) {
     setWindowIcon(LoadIconPicture(101));
     LoadAdvisorTexts();
     m_statsPath = StatisticsPath();
-    if (LoadStatistics(m_statsPath, m_stats) == StatisticsLoad::Damaged) {
-        // A fresh file at once, so the message comes once.
-        SaveStatistics(m_statsPath, m_stats);
-        platform::Platform::Current().MessageBox(this, AdvisorText("Damaged"), AppTitle,
-                                                 platform::MsgIcon::Warning,
-                                                 platform::MsgButtons::OK);
+    switch (LoadStatistics(m_statsPath, m_stats)) {
+    case StatisticsLoad::Damaged:
+        // Set aside, so the next opening finds no damaged file and says nothing.
+        toldNotKept = false;
+        TellPlayer(this, "Damaged");
+        SaveNow();
+        break;
+    case StatisticsLoad::DamagedNotKept:
+        // Still in its place, found again at every opening: said once a run.
+        if (!toldNotKept) TellPlayer(this, "Damaged Not Kept");
+        toldNotKept = true;
+        break;
+    case StatisticsLoad::Loaded:
+    case StatisticsLoad::Missing:
+        toldNotKept = false;
+        break;
     }
     chkWarn->setChecked(m_stats.WarnBeforeDraw);
     SetCaptions();
@@ -618,8 +638,18 @@ void AdvisorWindow::SaveSoon() {
     QTimer::singleShot(0, this, [this] {
         if (!m_savePending) return;
         m_savePending = false;
-        SaveStatistics(m_statsPath, m_stats);
+        SaveNow();
     });
+}
+
+void AdvisorWindow::SaveNow() {
+    if (SaveStatistics(m_statsPath, m_stats)) {
+        toldCannotSave = false;
+        return;
+    }
+    // The statistics go on counting in memory until the window closes.
+    if (!toldCannotSave) TellPlayer(this, "Cannot Save");
+    toldCannotSave = true;
 }
 
 void AdvisorWindow::ResetStatistics() {

@@ -89,6 +89,8 @@ class AdvisorWindow : public QWidget, public AdvisorHook {
     // Fills the Charts page the first time; false when the charts are missing.
     bool MakeCharts();
     void SaveSoon();
+    // Saves at once; a failure is told once a run.
+    void SaveNow();
     void ResetStatistics();
     void PlaceBesideTable();
 
