@@ -3,6 +3,7 @@
 #include "advisor/AdvisorTexts.h"
 #include "advisor/BestHoldMarks.h"
 #include "advisor/ChartsBackend.h"
+#include "advisor/StatisticsCharts.h"
 #include "controls/mdlControls.h"
 #include "language/mdlLanguage.h"
 #include "platform/Platform.h"
@@ -589,41 +590,17 @@ void AdvisorWindow::ShowCharts() {
         return;
     }
     ChartsBackend* charts = Charts();
-    const AdvisorStatistics& s = m_stats;
-
-    ReturnChart returns;
-    returns.title = returns.playedName = AdvisorText("Return");
-    returns.exactName = AdvisorText("Exact Return");
-    returns.exact = ExactReturn(*m_engine).Return.Value() * 100.0;
-    returns.played.append(QPointF(0, 0));
-    double top = returns.exact;
-    for (const auto& [hand, value] : s.History) {
-        returns.played.append(QPointF(double(hand), value * 100.0));
-        top = std::max(top, value * 100.0);
-    }
-    returns.lastHand = std::max<double>(double(s.Hands), 1.0);
-    returns.top = std::min(std::ceil(top / 50.0) * 50.0, 1000.0);
+    ReturnChart returns = ReturnChartOf(m_stats, ExactReturn(*m_engine).Return.Value() * 100.0);
     returns.playedColour = Felt;
     returns.exactColour = Gold;
     returns.fonts = ChartFontsAt(10);
     charts->ShowReturn(chtReturn, returns);
     chtReturn->setAccessibleName(returns.title);
 
-    HandsChart hands;
-    hands.title = AdvisorText("Hands");
-    hands.countName = AdvisorText("Count");
-    hands.expectedName = AdvisorText("Expected");
-    double most = 1;
-    // Counts span five powers of ten; a log scale shows them all. A count
-    // of 0 is drawn at the floor.
-    hands.floor = 0.1;
-    for (int c = 1; c <= 8; ++c) {
-        hands.categories << CategoryName(c);
-        hands.counts.append(std::max<double>(double(s.Counts[c]), hands.floor));
-        hands.expected.append(std::max(s.Expected[c], hands.floor));
-        most = std::max({most, double(s.Counts[c]), s.Expected[c]});
-    }
-    hands.top = std::pow(10.0, std::ceil(std::log10(most * 1.5)));
+    QStringList categories;
+    for (int c = 1; c < HandCategoryCount; ++c)
+        categories << CategoryName(c);
+    HandsChart hands = HandsChartOf(m_stats, categories);
     hands.countColour = Felt;
     hands.expectedColour = Gold;
     hands.fonts = ChartFontsAt(9);

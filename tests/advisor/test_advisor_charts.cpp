@@ -3,9 +3,12 @@
 #include "advisor_fixture.h"
 
 #include "advisor/AdvisorTexts.h"
+#include "advisor/ChartsBackend.h"
+#include "advisor/StatisticsCharts.h"
 #include "rules/mdlHands.h"
 
 #include <QFile>
+#include <QPluginLoader>
 #include <QTabWidget>
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSet>
@@ -45,6 +48,7 @@ class AdvisorChartsTest : public QObject {
     Q_OBJECT
   private slots:
     void chartsShowTheStatistics();
+    void axesStayFinite();
 };
 
 void AdvisorChartsTest::chartsShowTheStatistics() {
@@ -121,6 +125,45 @@ void AdvisorChartsTest::chartsShowTheStatistics() {
     QVERIFY(returns);
     QCOMPARE(Points(returns->series()[0]).size(), 4);
     QCOMPARE(Points(returns->series()[1]).value(1), QPointF(3, exact));
+}
+
+// Numbers far beyond any session (as a forged file would hold, were it not
+// refused) still give finite axes with every point on them, and draw.
+void AdvisorChartsTest::axesStayFinite() {
+    AdvisorStatistics s;
+    s.Hands = int64_t(9e15);
+    s.Counts[HandFlush] = int64_t(9e15);
+    s.Expected.fill(1.1e308);
+    s.History = {{1, 1e300}, {int64_t(9e15), 1e306}};
+    QStringList names;
+    for (int c = 1; c < HandCategoryCount; ++c)
+        names << QString::number(c);
+    const ReturnChart returns = ReturnChartOf(s, 1e308 * 10);
+    const HandsChart hands = HandsChartOf(s, names);
+    const auto finite = [](double low, double high) {
+        return std::isfinite(low) && std::isfinite(high) && low < high;
+    };
+    QVERIFY(finite(0, returns.lastHand) && finite(0, returns.top));
+    QVERIFY(returns.exact <= returns.top);
+    for (const QPointF& p : returns.played)
+        QVERIFY(p.x() >= 0 && p.x() <= returns.lastHand && p.y() >= 0 && p.y() <= returns.top);
+    QVERIFY(finite(hands.floor, hands.top) && hands.floor > 0);
+    for (const QList<qreal>& bars : {hands.counts, hands.expected})
+        for (qreal v : bars)
+            QVERIFY(v >= hands.floor && v <= hands.top);
+
+    QPluginLoader loader(QStringLiteral(QUINTALOR_PROGRAM_DIR "/quintalor-charts.so"));
+    auto* charts = qobject_cast<ChartsBackend*>(loader.instance());
+    QVERIFY2(charts, qPrintable(loader.errorString()));
+    QWidget page;
+    page.resize(400, 600);
+    QWidget* view = charts->CreateView(&page);
+    view->resize(400, 300);
+    charts->ShowReturn(view, returns);
+    charts->ShowHands(view, hands);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(!page.grab().isNull());
 }
 
 QTEST_MAIN(AdvisorChartsTest)
