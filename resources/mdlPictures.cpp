@@ -241,16 +241,18 @@ QIcon LoadIconPicture(int number) {
     return icon;
 }
 
-QCursor HandCursor() {
-    const qreal dpr = ScreenRatio();
+QCursor HandCursor(qreal dpr) {
+    if (dpr <= 0) dpr = ScreenRatio();
     static QHash<int, QCursor> cursors;
     const int key = qRound(dpr * 100);
     auto it = cursors.find(key);
     if (it != cursors.end()) return *it;
     QImage image = RenderIcon(102, qRound(32 * dpr));
     image.setDevicePixelRatio(dpr);
-    // The tip of the pointing finger.
-    return *cursors.insert(key, QCursor(QPixmap::fromImage(image), 11, 1));
+    // The tip of the pointing finger, (11, 1) of the 32-unit drawing. The
+    // window system takes the hot spot in the picture's own pixels, not in
+    // units of its device pixel ratio.
+    return *cursors.insert(key, QCursor(QPixmap::fromImage(image), qRound(11 * dpr), qRound(dpr)));
 }
 
 QString BitmapDescription(int n) {

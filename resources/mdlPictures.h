@@ -25,7 +25,9 @@ int CachedBitmapCount();
 
 // Icons 1 and 101 (the program's icon) and 102 (the pointing hand).
 QIcon LoadIconPicture(int number);
-QCursor HandCursor();
+// The pointing hand at a device pixel ratio (0: the screen's), its hot spot
+// on the finger tip.
+QCursor HandCursor(qreal dpr = 0);
 
 // The drawing itself, without the cache: a bitmap at a device pixel ratio, an
 // icon at a pixel size (the artwork tool and the packaging use these).

@@ -32,6 +32,8 @@ class TestPictureStore : public QObject {
     void descriptions_data();
     void descriptions();
     void iconsAndCursor();
+    void cursorHotSpotOnTheFingerTip_data();
+    void cursorHotSpotOnTheFingerTip();
     void pictureControlRemembersAndReports();
     void stretchedOnceLooksTheSame_data();
     void stretchedOnceLooksTheSame();
@@ -190,6 +192,41 @@ void TestPictureStore::iconsAndCursor() {
     // The hot spot sits on the drawn finger tip.
     const QImage img = RenderIcon(102, 32);
     QVERIFY(qAlpha(img.pixel(hand.hotSpot().x(), hand.hotSpot().y() + 1)) > 0);
+}
+
+void TestPictureStore::cursorHotSpotOnTheFingerTip_data() {
+    QTest::addColumn<qreal>("dpr");
+    QTest::newRow("100 %") << qreal(1);
+    QTest::newRow("150 %") << qreal(1.5);
+    QTest::newRow("200 %") << qreal(2);
+}
+
+// The hot spot is where a click lands; the window system reads it in the
+// cursor picture's own pixels, so it must sit on the drawn tip at every ratio.
+void TestPictureStore::cursorHotSpotOnTheFingerTip() {
+    QFETCH(qreal, dpr);
+    const QCursor hand = HandCursor(dpr);
+    const QImage img = hand.pixmap().toImage();
+    QCOMPARE(img.size(), QSize(qRound(32 * dpr), qRound(32 * dpr)));
+    // The tip: the topmost row the hand covers, and the middle of what it
+    // covers just below it.
+    int tipY = -1;
+    for (int y = 0; y < img.height() && tipY < 0; ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(img.pixel(x, y)) > 128) tipY = y;
+    QVERIFY(tipY >= 0);
+    int sum = 0, count = 0;
+    for (int y = tipY; y <= tipY + qRound(2 * dpr); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(img.pixel(x, y)) > 128) sum += x, ++count;
+    const double tipX = double(sum) / count;
+    const QString where = QStringLiteral("hot spot %1,%2 tip %3,%4")
+                              .arg(hand.hotSpot().x())
+                              .arg(hand.hotSpot().y())
+                              .arg(tipX)
+                              .arg(tipY);
+    QVERIFY2(qAbs(hand.hotSpot().x() - tipX) <= dpr, qPrintable(where));
+    QVERIFY2(qAbs(hand.hotSpot().y() - tipY) <= dpr, qPrintable(where));
 }
 
 void TestPictureStore::pictureControlRemembersAndReports() {
