@@ -37,6 +37,7 @@ class FastDesktop final : public platform::Platform {
     QDateTime Now() override { return real.Now(); }
     void PlayWave(const QString& path) override { real.PlayWave(path); }
     void Beep() override {}
+    void PrepareWaves(const QStringList& paths) override { real.PrepareWaves(paths); }
     void OpenDocument(QWidget*, const QString&, std::function<void()>) override {}
     QString ReadSetting(const QString& s, const QString& k, const QString& d) override {
         return real.ReadSetting(s, k, d);

@@ -13,6 +13,8 @@ constexpr int16_t SoundWave = 2;
 // The sound set has no number 12: the deal's step of 2 from 10 lands on 01.
 constexpr int16_t TurnBackAt = 12;
 constexpr int16_t TurnBackTo = 1;
+// The table's calls reach 00 to 10 in play; the sound set goes on to 20.
+constexpr int16_t LastSoundNumber = 20;
 
 QString SoundFilePath(int16_t number) {
     const QString name = QStringLiteral("%1.WAV").arg(number, 2, 10, QLatin1Char('0'));
@@ -30,6 +32,15 @@ int16_t NextSoundNumber(int16_t current, int16_t index, int16_t step) {
 }
 
 } // namespace
+
+void PrepareSoundFX() {
+    if (SoundFXMode != SoundWave) return;
+    // The whole set but 12, which turns back before it plays.
+    QStringList paths;
+    for (int16_t number = 0; number <= LastSoundNumber; ++number)
+        if (number != TurnBackAt) paths << SoundFilePath(number);
+    platform::Platform::Current().PrepareWaves(paths);
+}
 
 int16_t& CurrentSoundNumber() {
     static int16_t number = 0;

@@ -23,9 +23,9 @@ set(CPACK_STRIP_FILES ON)
 # - the X11 platform plugin, which is part of libqt6gui6, found through the
 #   link; the Wayland one is a package of its own, only recommended, as Qt
 #   falls back to X11 through XWayland without it;
-# - the sound backends (PulseAudio output, FFmpeg and GStreamer media
-#   plugins), which ship inside libqt6multimedia6, found through the link of
-#   the game's own sound plugin; sound needs a PulseAudio server, which PipeWire also provides;
+# - the sound output, the PulseAudio client library, found through the link
+#   of the game's own sound plugin; sound needs a PulseAudio server, which
+#   PipeWire also provides;
 # - the chart library of the Advisor, found through the link of the game's
 #   chart plugin (libqt6charts6 and the OpenGL libraries under it);
 # - the faces the artwork draws its texts in, DejaVu Sans and Serif, and the

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -53,6 +54,9 @@ class Platform {
     // playing; a missing file gives the default system sound.
     virtual void PlayWave(const QString& path) = 0;
     virtual void Beep() = 0;
+    // Gets the wave sounds ready before their first play: the sound output
+    // opened and these files decoded. Only a game with wave sounds asks.
+    virtual void PrepareWaves(const QStringList& paths) = 0;
 
     // Hands a file to the program the desktop associates with it. failed runs
     // when it could not be shown: at once (no such file, nothing to hand it

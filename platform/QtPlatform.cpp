@@ -201,6 +201,10 @@ void QtPlatform::PlayWave(const QString& path) {
     sound->Play(path);
 }
 
+void QtPlatform::PrepareWaves(const QStringList& paths) {
+    if (SoundBackend* sound = Sound()) sound->Prepare(paths);
+}
+
 SoundBackend* QtPlatform::Sound() {
     if (!m_soundLoader && !m_soundMissing) {
         m_soundLoader = LoadPluginBesideProgram(SoundPluginFileName());

@@ -42,6 +42,7 @@ class QtPlatform final : public Platform {
 
     void PlayWave(const QString& path) override;
     void Beep() override;
+    void PrepareWaves(const QStringList& paths) override;
     void OpenDocument(QWidget* owner, const QString& path, std::function<void()> failed) override;
 
     QString ReadSetting(const QString& section, const QString& key,
@@ -49,11 +50,11 @@ class QtPlatform final : public Platform {
     bool WriteSettings(const std::vector<SettingValue>& values) override;
     bool TakeSettingsSetAside() override;
 
-    // Whether the sound plugin has been loaded (it is, from the first wave sound on).
+    // Whether the sound plugin has been loaded (it is, once wave sounds are prepared or played).
     bool SoundLoaded() const;
 
   private:
-    // The sound plugin, loaded when the first wave sound plays.
+    // The sound plugin, loaded when wave sounds are first prepared or played.
     SoundBackend* Sound();
     qint64 m_pauseEnd = -1; // where the last pause was due to end
     std::unique_ptr<QPluginLoader> m_soundLoader;

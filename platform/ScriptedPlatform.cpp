@@ -126,6 +126,7 @@ void ScriptedPlatform::ClearRecords() {
     pauses.clear();
     doEventsCount = 0;
     sounds.clear();
+    preparedWaves.clear();
     beeps = 0;
     documents.clear();
     log.clear();

@@ -39,7 +39,8 @@ class ScriptedPlatform final : public Platform {
     QStringList modalDialogs; // class names, in order
     std::vector<int> pauses;
     int doEventsCount = 0;
-    QStringList sounds; // full paths of the wave files started
+    QStringList sounds;        // full paths of the wave files started
+    QStringList preparedWaves; // full paths, kept apart from the log: they make no sound
     int beeps = 0;
     QStringList documents;
     bool documentsFail = false; // every document handed over then fails at once
@@ -70,6 +71,7 @@ class ScriptedPlatform final : public Platform {
 
     void PlayWave(const QString& path) override;
     void Beep() override;
+    void PrepareWaves(const QStringList& paths) override { preparedWaves << paths; }
     void OpenDocument(QWidget* owner, const QString& path, std::function<void()> failed) override;
 
     QString ReadSetting(const QString& section, const QString& key,

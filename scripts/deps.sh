@@ -7,7 +7,7 @@ packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev libso
           qt6-translations-l10n
           libxcb-damage0-dev
           qt6-charts-dev libqt6opengl6-dev
-          libfontconfig-dev
+          libfontconfig-dev libpulse-dev
           "$@")
 missing=()
 for p in "${packages[@]}"; do

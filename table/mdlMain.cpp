@@ -1,6 +1,7 @@
 #include "table/mdlMain.h"
 
 #include "media/frmSplashScreen.h"
+#include "media/mdlSound.h"
 #include "options/mdlSecurities.h"
 #include "platform/FontConfigLoad.h"
 #include "platform/QtPlatform.h"
@@ -80,9 +81,11 @@ std::unique_ptr<frmVideoPoker> StartUp(clsSingleInstance& instance, const QStrin
     splash->InitForm();
     splash->show();
     os.DoEvents();
-    // The table's pictures are drawn while the splash screen waits, and the
-    // wait is what is left of its 1,500 ms: the table then appears on time.
+    // The table's pictures are drawn and the sounds made ready while the
+    // splash screen waits, and the wait is what is left of its 1,500 ms: the
+    // table then appears on time.
     const QDateTime waitEnds = os.Now().addMSecs(1500);
+    PrepareSoundFX();
     PrepareBitmaps(frmVideoPoker::StartPictures());
     os.Pause(static_cast<int>(std::clamp<qint64>(os.Now().msecsTo(waitEnds), 0, 1500)));
 

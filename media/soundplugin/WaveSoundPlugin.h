@@ -1,23 +1,23 @@
 #pragma once
-// The wave sounds over Qt Multimedia, one effect per file.
+// The wave sounds through one stream to the audio server, opened when the
+// plugin loads and kept open while the game runs; every sound decoded in
+// memory.
 
+#include "media/soundplugin/PulseSoundStream.h"
+#include "media/soundplugin/SoundStream.h"
 #include "platform/SoundBackend.h"
 
-#include <QHash>
 #include <QObject>
-
-class QSoundEffect;
 
 class WaveSoundPlugin : public QObject, public platform::SoundBackend {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID QuintalorSoundBackend_iid)
     Q_INTERFACES(platform::SoundBackend)
   public:
-    ~WaveSoundPlugin() override;
+    void Prepare(const QStringList& paths) override;
     void Play(const QString& path) override;
 
   private:
-    // Loaded once each; the last one started is the one playing.
-    QHash<QString, QSoundEffect*> m_effects;
-    QSoundEffect* m_playing = nullptr;
+    sound::PulseSoundStream m_stream;
+    sound::SoundCache m_sounds;
 };

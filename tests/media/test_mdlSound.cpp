@@ -24,6 +24,8 @@ class TestSound : public QObject {
     void numberOverflowStartsOver_data();
     void numberOverflowStartsOver();
     void soundLibraryLoadsWithTheFirstWave();
+    void wholeSetPreparedWithWavesOnly_data();
+    void wholeSetPreparedWithWavesOnly();
     void pausesKeepToDeadlines_data();
     void pausesKeepToDeadlines();
 };
@@ -177,6 +179,11 @@ bool MultimediaMapped() {
     return LibraryMapped("libQt6Multimedia");
 }
 
+// The audio server's client library, which only the sound plugin links.
+bool AudioClientMapped() {
+    return LibraryMapped("libpulse.so");
+}
+
 } // namespace
 
 // The sound library comes in a plugin beside the program, loaded by the
@@ -191,13 +198,44 @@ void TestSound::soundLibraryLoadsWithTheFirstWave() {
         PlaySoundFX(0, 1, 0);
     }
     desktop.PlayWave(QStringLiteral(QUINTALOR_PROGRAM_DIR "/SOUND/BET/NONE.WAV"));
+    PrepareSoundFX();
     QVERIFY(!desktop.SoundLoaded());
     QVERIFY(!MultimediaMapped());
+    QVERIFY(!AudioClientMapped());
     SoundFXMode = 2;
     PlaySoundFX(0, 1, 0);
     QVERIFY(desktop.SoundLoaded());
-    QVERIFY(MultimediaMapped());
+    // One stream of its own to the audio server: Qt Multimedia is never needed.
+    QVERIFY(AudioClientMapped());
+    QVERIFY(!MultimediaMapped());
     platform::Platform::Install(old);
+}
+
+// With waves on, the start-up gets the whole set ready, 12 aside (it
+// turns back before it plays); otherwise nothing is asked of the platform.
+void TestSound::wholeSetPreparedWithWavesOnly_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("names");
+    QStringList set;
+    for (int n = 0; n <= 20; ++n)
+        if (n != 12) set << QStringLiteral("%1.WAV").arg(n, 2, 10, QLatin1Char('0'));
+    QTest::newRow("waves") << 2 << set;
+    QTest::newRow("beep") << 1 << QStringList();
+    QTest::newRow("silent") << 0 << QStringList();
+    QTest::newRow("unknown") << 3 << QStringList();
+}
+
+void TestSound::wholeSetPreparedWithWavesOnly() {
+    QFETCH(int, mode);
+    QFETCH(QStringList, names);
+    platform::ScopedScriptedPlatform desktop;
+    SoundFXMode = static_cast<int16_t>(mode);
+    PrepareSoundFX();
+    QStringList prepared;
+    for (const QString& path : desktop->preparedWaves)
+        prepared << QFileInfo(path).fileName();
+    QCOMPARE(prepared, names);
+    QVERIFY(desktop->log.isEmpty()); // no sound, no pause
 }
 
 // The real pauses are paced against deadlines: within an animation each
