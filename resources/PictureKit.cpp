@@ -86,16 +86,24 @@ QColor SuitColour(int suit) {
     return suit <= 2 ? QColor(200, 22, 36) : QColor(22, 22, 28);
 }
 
+QRectF SuitBox(int suit, QPointF centre, qreal height) {
+    const qreal width = suit == 2 ? height * 0.78 : height * 0.92;
+    return QRectF(centre.x() - width / 2, centre.y() - height / 2, width, height);
+}
+
 void DrawSuit(QPainter& p, int suit, QPointF centre, qreal height, bool upsideDown,
               const QColor& colour) {
-    const qreal width = suit == 2 ? height * 0.78 : height * 0.92;
     p.save();
     p.translate(centre);
     if (upsideDown) p.rotate(180);
     p.setPen(Qt::NoPen);
     p.setBrush(colour.isValid() ? colour : SuitColour(suit));
-    p.drawPath(SuitPath(suit, QRectF(-width / 2, -height / 2, width, height)));
+    p.drawPath(SuitPath(suit, SuitBox(suit, QPointF(0, 0), height)));
     p.restore();
+}
+
+QPointF TitleSuitCentre(int suit) {
+    return QPointF(112 + suit * 13, 13);
 }
 
 void DrawOutlinedText(QPainter& p, const QRectF& box, int flags, const QString& text,

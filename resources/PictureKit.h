@@ -20,6 +20,11 @@ QPainterPath SuitPath(int suit, const QRectF& box);
 QColor SuitColour(int suit);
 void DrawSuit(QPainter& p, int suit, QPointF centre, qreal height, bool upsideDown = false,
               const QColor& colour = QColor());
+// The box a suit of that height around centre fills, as DrawSuit draws it.
+QRectF SuitBox(int suit, QPointF centre, qreal height);
+// The title's suits (1..4) on the table picture: centres and height.
+QPointF TitleSuitCentre(int suit);
+inline constexpr qreal TitleSuitHeight = 10;
 
 void DrawOutlinedText(QPainter& p, const QRectF& box, int flags, const QString& text,
                       const QFont& font, const QColor& fill, const QColor& outline,

@@ -347,8 +347,16 @@ void PaintTable(QPainter& p, int base) {
     DrawOutlinedText(p, QRectF(14, 3, 200, 20), Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("Quintalor"), SerifFont(15, true), s.trimLight,
                      QColor(0, 0, 0, 160), 1.5);
+    // The suits beside it, on a light plate: on wood, felt and brick the
+    // black ones sink into the dark and the red ones into red and brown.
+    const QRectF suits = SuitBox(1, TitleSuitCentre(1), TitleSuitHeight)
+                             .united(SuitBox(4, TitleSuitCentre(4), TitleSuitHeight))
+                             .adjusted(-3, -2.5, 3, 2.5);
+    p.setPen(QPen(s.trim, 1));
+    p.setBrush(s.panelLight);
+    p.drawRoundedRect(suits, 3, 3);
     for (int suit = 1; suit <= 4; ++suit)
-        DrawSuit(p, suit, QPointF(112 + suit * 13, 13), 10, false,
+        DrawSuit(p, suit, TitleSuitCentre(suit), TitleSuitHeight, false,
                  suit <= 2 ? QColor(230, 40, 50) : QColor(20, 20, 20));
     WindowBox(p, QRectF(620, 4, 17, 17), false, s);
     WindowBox(p, QRectF(640, 4, 17, 17), true, s);

@@ -4,6 +4,7 @@
 #include "controls/clsLinkLabel.h"
 #include "controls/clsPicture.h"
 #include "controls/mdlControls.h"
+#include "resources/PictureKit.h"
 #include "resources/Themes.h"
 #include "resources/mdlPictures.h"
 
@@ -98,6 +99,67 @@ class TestReadability : public QObject {
         QCOMPARE(textContrast(), disabled);
         link->setEnabled(true);
         QCOMPARE(textContrast(), enabled);
+    }
+
+    void titleSuitsStandOut_data() {
+        QTest::addColumn<int>("base");
+        QTest::addColumn<qreal>("dpr");
+        for (const ThemeInfo& theme : Themes)
+            for (qreal dpr : {1.0, 2.0})
+                QTest::newRow(qPrintable(QStringLiteral("%1 at %2").arg(theme.base).arg(dpr)))
+                    << int(theme.base) << dpr;
+    }
+    // Each suit beside the title against every pixel just around its shape:
+    // the suit's colour is that of the pixels its shape covers whole.
+    void titleSuitsStandOut() {
+        QFETCH(int, base);
+        QFETCH(qreal, dpr);
+        const QImage table = RenderBitmap(base, dpr).convertToFormat(QImage::Format_RGB32);
+        for (int suit = 1; suit <= 4; ++suit) {
+            QImage shape(table.size(), QImage::Format_ARGB32_Premultiplied);
+            shape.fill(Qt::transparent);
+            {
+                QPainter p(&shape);
+                p.setRenderHint(QPainter::Antialiasing);
+                p.scale(dpr, dpr);
+                p.fillPath(pictures::SuitPath(
+                               suit, pictures::SuitBox(suit, pictures::TitleSuitCentre(suit),
+                                                       pictures::TitleSuitHeight)),
+                           Qt::black);
+            }
+            const QRect around =
+                pictures::SuitBox(suit, pictures::TitleSuitCentre(suit), pictures::TitleSuitHeight)
+                    .adjusted(-2, -2, 2, 2)
+                    .toAlignedRect();
+            const QRect area(around.topLeft() * dpr, around.size() * dpr);
+            const auto covered = [&](int x, int y) { return qAlpha(shape.pixel(x, y)); };
+            double r = 0, g = 0, b = 0;
+            int whole = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    if (covered(x, y) == 255) {
+                        const QRgb c = table.pixel(x, y);
+                        r += qRed(c), g += qGreen(c), b += qBlue(c), ++whole;
+                    }
+            QVERIFY(whole > 0);
+            const QRgb colour = qRgb(qRound(r / whole), qRound(g / whole), qRound(b / whole));
+            // The ring: untouched pixels next to the pixels the shape covers
+            // for the most part.
+            const int reach = qCeil(dpr);
+            double worst = 1e9;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    if (covered(x, y) != 0) continue;
+                    bool next = false;
+                    for (int dy = -reach; dy <= reach && !next; ++dy)
+                        for (int dx = -reach; dx <= reach && !next; ++dx)
+                            next = covered(x + dx, y + dy) >= 128;
+                    if (next) worst = std::min(worst, Contrast(colour, table.pixel(x, y)));
+                }
+            qInfo("theme %d at %.1f: suit %d, worst pixel around it %.2f : 1", base, dpr, suit,
+                  worst);
+            QVERIFY2(worst >= 3, qPrintable(QStringLiteral("suit %1: %2").arg(suit).arg(worst)));
+        }
     }
 };
 
