@@ -2,7 +2,9 @@
 
 #include "platform/PluginLoader.h"
 #include "platform/SettingsFile.h"
+#include "platform/SettingsText.h"
 #include "platform/SoundBackend.h"
+#include "storage/FileAccess.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -17,7 +19,6 @@
 #include <QMessageBox>
 #include <QPluginLoader>
 #include <QProcess>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
@@ -262,7 +263,8 @@ namespace {
 
 const QString StoreName = QStringLiteral("Quintalor");
 
-// Where QSettings keeps the native store of StoreName, StoreName.
+// The settings file: where Qt's native store of the game keeps it, so the
+// files of earlier versions are read where they lie.
 QString SettingsFilePath() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QLatin1Char('/') + StoreName + QLatin1Char('/') + StoreName + QStringLiteral(".conf");
@@ -273,24 +275,27 @@ QString SettingsFilePath() {
 bool QtPlatform::PrepareSettingsStore() {
     const QString path = SettingsFilePath();
     const QByteArray name = QFile::encodeName(path);
-    const auto stampNow = [&name]() {
-        struct stat st {};
-        FileStamp stamp;
-        if (::stat(name.constData(), &st) != 0) return stamp;
-        stamp = {quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size),
-                 qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
-                 qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
-        return stamp;
-    };
-    const FileStamp now = stampNow();
+    struct stat st {};
+    FileStamp now;
+    if (::stat(name.constData(), &st) == 0)
+        now = {quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size),
+               qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+               qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
     if (now.size >= 0 && now == m_checkedStore) return true;
     m_checkedStore = FileStamp();
+    m_store = SettingsText();
     switch (InspectSettingsFile(path)) {
     case SettingsFileState::Missing:
         return true;
-    case SettingsFileState::Sound:
-        m_checkedStore = now;
+    case SettingsFileState::Sound: {
+        // A file that cannot be read gives the defaults, as a missing one.
+        const RegularFileRead file = ReadRegularFile(path, MaxSettingsFileSize);
+        if (file.IsRead()) {
+            m_store = SettingsText::Parse(file.bytes);
+            m_checkedStore = now;
+        }
         return true;
+    }
     case SettingsFileState::Damaged:
         break;
     }
@@ -309,35 +314,25 @@ bool QtPlatform::TakeSettingsSetAside() {
 QString QtPlatform::ReadSetting(const QString& section, const QString& key,
                                 const QString& defaultValue) {
     if (!PrepareSettingsStore()) return defaultValue;
-    QSettings store(StoreName, StoreName);
-    const QVariant v = store.value(section + QLatin1Char('/') + key, defaultValue);
-    // A hand-edited value with an unquoted comma reads back as a list.
-    if (v.typeId() == QMetaType::QStringList) return v.toStringList().join(QLatin1Char(','));
-    return v.toString();
+    return m_store.Value(section + QLatin1Char('/') + key).value_or(defaultValue);
 }
 
 bool QtPlatform::WriteSettings(const std::vector<SettingValue>& values) {
     if (!PrepareSettingsStore()) return false;
     const QString path = SettingsFilePath();
-    const QByteArray name = QFile::encodeName(path);
-    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    // The store holds the password hash. The reader writes a new copy and
-    // renames it over the old one, giving the copy the old file's mode: an
-    // owner-only file in place first keeps the copy owner-only from its start.
-    QDir().mkpath(QFileInfo(path).path());
-    const int created =
-        ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (created >= 0)
-        ::close(created);
-    else
-        QFile::setPermissions(path, ownerOnly);
-
-    QSettings store(StoreName, StoreName);
+    SettingsText store = m_store;
     for (const SettingValue& v : values)
-        store.setValue(v.section + QLatin1Char('/') + v.key, v.value);
-    store.sync();
-    const bool written = store.status() == QSettings::NoError;
-    QFile::setPermissions(path, ownerOnly);
+        store.Set(v.section + QLatin1Char('/') + v.key, v.value);
+    if (!QDir().mkpath(QFileInfo(path).path())) return false;
+    // The store holds the password hash. The replace keeps the old file's
+    // mode, so an older file readable by others is made owner-only first.
+    if (QFileInfo(path).isFile())
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // One replace of the whole file, no lock file beside it: a second copy
+    // of the game writing at the same moment makes one of the two whole
+    // files win, never a mixed one.
+    const bool written = ReplaceFile(path, store.Serialise(), 0600);
+    m_checkedStore = FileStamp();
     return written;
 }
 

@@ -2,6 +2,7 @@
 // The real desktop services, over Qt.
 
 #include "platform/Platform.h"
+#include "platform/SettingsText.h"
 
 #include <memory>
 
@@ -59,10 +60,11 @@ class QtPlatform final : public Platform {
     qint64 m_pauseEnd = -1; // where the last pause was due to end
     std::unique_ptr<QPluginLoader> m_soundLoader;
     bool m_soundMissing = false;
-    // Checks the settings file before the reader opens it; false when a
-    // damaged file could not be set aside and must not be read.
+    // Checks the settings file before it is read and reads it into m_store;
+    // false when a damaged file could not be set aside and must not be read.
     bool PrepareSettingsStore();
-    // The file as last found sound, so that an unchanged file is not read again.
+    SettingsText m_store;
+    // The file as last read, so that an unchanged file is not read again.
     struct FileStamp {
         quint64 device = 0, inode = 0;
         qint64 size = -1, modified = 0, changed = 0;

@@ -1,8 +1,8 @@
 #pragma once
-// What the settings file must be before the settings reader may parse it. The
-// reader blocks on a FIFO and deserialises "@Variant(...)" values with
-// whatever sizes they claim; the game itself writes only plain text values
-// into a file of a few hundred bytes.
+// What the settings file must be before it is read. The game writes only
+// plain text values into a file of a few hundred bytes: a FIFO, a device, a
+// huge file or one with a value in the typed form of Qt's format ("@Rect(...)")
+// is none of its own, and is set aside so the player can see what happened.
 
 #include <QByteArray>
 #include <QString>
@@ -20,9 +20,11 @@ enum class SettingsFileState { Missing, Sound, Damaged };
 // then finds nothing in it and gives the defaults.
 SettingsFileState InspectSettingsFile(const QString& path);
 
-// Whether the text of a settings file holds a value the reader would turn into
-// something other than text: an element starting with '@' that is not the
-// "@@" escape of a text that starts with '@'.
+// Whether the text of a settings file holds a value Qt's reader would turn
+// into something other than text, as it is spelt: an element starting with
+// '@' that is not the "@@" escape of a text that starts with '@'. (Spelt
+// otherwise, "\x40Rect(...)", it reads as text: the game's reader never makes
+// typed values.)
 bool HoldsForeignValue(const QByteArray& text);
 
 // Renames path to a free name beside it ("Quintalor.conf.damaged", then

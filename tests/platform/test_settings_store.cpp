@@ -4,16 +4,19 @@
 
 #include "platform/QtPlatform.h"
 #include "platform/SettingsFile.h"
+#include "platform/SettingsText.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>
 
 using platform::QtPlatform;
+using platform::SettingsText;
 using platform::SettingValue;
 
 namespace {
@@ -26,6 +29,40 @@ int Mode(const QString& path) {
     struct stat st {};
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
 }
+
+// Every value as Qt's own reader of the format gives it, lists joined by
+// commas, by "Section/Key"; only for files that hold no typed value.
+QMap<QString, QString> ReadByQt(const QString& path) {
+    QSettings qt(path, QSettings::NativeFormat);
+    QMap<QString, QString> values;
+    for (const QString& key : qt.allKeys()) {
+        // Qt lists keys it cannot look up ("/k" of a section "[]").
+        if (!qt.contains(key)) continue;
+        const QVariant v = qt.value(key);
+        values[key] =
+            v.typeId() == QMetaType::QStringList ? v.toStringList().join(',') : v.toString();
+    }
+    return values;
+}
+
+// The game's fourteen settings as the options dialog writes them, with texts
+// that need Qt's quotes and escapes.
+const std::vector<SettingValue> GameWrite{
+    {"Game Settings", "Start Credit", "100"},
+    {"Game Settings", "Max Bet", "20"},
+    {"Game Settings", "Max Raise", "5"},
+    {"Game Settings", "Raise Mode", "1"},
+    {"Game Settings", "Music Mode", "0"},
+    {"Game Settings", "Sound FX Mode", "2"},
+    {"Layout", "Language File", QStringLiteral("Dänisch; \"neu\", @1.lng ")},
+    {"Layout", "Theme", "@131"},
+    {"Securities", "Password", "$argon2id$v=19$m=65536,t=2,p=1$c2FsdA$aGFzaA"},
+    {"Securities", "Apply Password", "1"},
+    {"Securities", "Start End", "0"},
+    {"Securities", "New Game", "1"},
+    {"Securities", "Save Game", "0"},
+    {"Securities", "Other", "7\t\x01f\x7f\\ \"x\""},
+};
 
 } // namespace
 
@@ -161,6 +198,155 @@ class TestSettingsStore : public QObject {
         QVERIFY(!desktop.WriteSettings({{"Layout", "Theme", "131"}}));
         QCOMPARE(desktop.ReadSetting("Layout", "Theme", "101"), QString("101"));
         QVERIFY(!desktop.TakeSettingsSetAside());
+    }
+
+    // Files as players and earlier versions have them read the same as Qt's
+    // own reader reads them, for every key.
+    void readsAsQtReads_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("written by the game")
+            << QByteArray("[Game%20Settings]\nMax%20Bet=20\nStart%20Credit=50\n\n[Layout]\n"
+                          "Language%20File=ENGLISH.LNG\nTheme=101\n\n[Securities]\n"
+                          "Password=\"$argon2id$v=19$m=65536,t=2,p=1$c2FsdA$aGFzaA\"\n");
+        QTest::newRow("line ends and blanks")
+            << QByteArray("\r\n  [ Layout ]  \r\n\tTheme \t=  111 \t\r\rLanguage File=x.lng\r");
+        QTest::newRow("comments") << QByteArray(
+            "; a comment\n[Layout]\n;Theme=1\nTheme=121 ; after\n#x=1\nk=\"a;b\"\n");
+        QTest::newRow("escapes") << QByteArray(
+            "[A]\na=\\t\\n\\x41\\101\\\"\\?\\'\\\\\\q\\x\nb=x\\\n  y\n"
+            "c=\\x00e4\\x1F600 \\0\nd=tail\\\ne=\\x\nf=\\7\ng=  \\x41  \n");
+        QTest::newRow("quotes") << QByteArray("[A]\na=\" spaced \" \nb=\"x\"y\"z\"\nc=\"open\n"
+                                              "d=\"multi\nline\" \ne=\"\"\nf=\"a\", b\n");
+        QTest::newRow("lists") << QByteArray(
+            "[A]\na=1,2\nb= x , y ,z\nc=,\nd=@@a, @@b\ne=\"a,b\", c\nf=a\\ , b\n");
+        QTest::newRow("at signs") << QByteArray("[A]\na=@@x\nb=@\nc=@@\nd=x@y\n");
+        QTest::newRow("names") << QByteArray(
+            "[Game%20Settings]\nMax%20Bet=1\nMax%2gBet=2\n%U00e4=3\nsub\\key=4\n"
+            "%=5\n50%=6\nUpper=7\n[%20Layout%20]\nTheme=8\n[A%2FB]\nc=9\n");
+        QTest::newRow("general") << QByteArray(
+            "top=1\n[General]\nroot=2\n[%General]\nk=3\n[general]\nlow=4\n");
+        QTest::newRow("twice") << QByteArray("[A]\nk=1\nk=2\n[B]\nk=3\n[A]\nk=4\nj=5\n[a]\nk=6\n");
+        QTest::newRow("odd lines")
+            << QByteArray("[A]\nno equals\n=empty key\n[B\nk=1\n[C]x\nk=2\n[D] ] \nk=3\n");
+        QTest::newRow("utf-8") << QByteArray("\xEF\xBB\xBF[A]\nk=D\xC3\xA4nisch \xE2\x82\xAC\n"
+                                             "bad=\xC3(\n");
+        QTest::newRow("quote in a section line") << QByteArray("[a\"b]\nk=1\n\"]\nj=2\n[C]\nk=3\n");
+    }
+    void readsAsQtReads() {
+        QFETCH(QByteArray, text);
+        Plant(text);
+        const QMap<QString, QString> qt = ReadByQt(m_file);
+        const SettingsText ours = SettingsText::Parse(text);
+        for (auto it = qt.begin(); it != qt.end(); ++it)
+            QCOMPARE(ours.Value(it.key()).value_or("<missing>"), it.value());
+        // And nothing Qt does not find: reserialised, the same keys come back.
+        Plant(ours.Serialise());
+        QCOMPARE(ReadByQt(m_file).keys(), qt.keys());
+    }
+
+    // Values that Qt's own reader would turn into typed values (and the
+    // check for them walks around) read as plain text, as the file spells
+    // them, and the store that holds them is read without harm.
+    void typedValuesReadAsText_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("expected");
+        const QString huge = QStringLiteral("@Variant(") + QChar(0) + QChar(0) + QChar(0) +
+                             QChar(0xb) + QChar(0x7f) + QChar(0xff) + QChar(0xff) + QChar(0xf0) +
+                             ")";
+        QTest::newRow("hex escaped at")
+            << QByteArray("[Layout]\nTheme=\\x40Rect(1 2 3 4)\n") << "Layout/Theme"
+            << "@Rect(1 2 3 4)";
+        QTest::newRow("octal escaped at")
+            << QByteArray("[Layout]\nTheme=\\100Rect(1 2 3 4)\n") << "Layout/Theme"
+            << "@Rect(1 2 3 4)";
+        QTest::newRow("quoted across a line end")
+            << QByteArray("[Layout]\nTheme=\"131\n\",@Point(1 2)\n") << "Layout/Theme"
+            << "131\n,@Point(1 2)";
+        QTest::newRow("key named with #") << "[Layout]\n#Theme=\\x40" + HugeVariant.mid(1) + "\n"
+                                          << "Layout/#Theme" << huge;
+        QTest::newRow("huge variant at the start credit")
+            << "[Game%20Settings]\nStart%20Credit=\\x40" + HugeVariant.mid(1) + "\n"
+            << "Game Settings/Start Credit" << huge;
+        QTest::newRow("octal escaped byte array")
+            << QByteArray("[Layout]\nTheme=\\100ByteArray(131)\n") << "Layout/Theme"
+            << "@ByteArray(131)";
+        QTest::newRow("escaped in a list")
+            << QByteArray("[Layout]\nTheme=1, \\x40Size(1 2)\n") << "Layout/Theme"
+            << "1,@Size(1 2)";
+    }
+    void typedValuesReadAsText() {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, key);
+        QFETCH(QString, expected);
+        QCOMPARE(SettingsText::Parse(text).Value(key), std::optional<QString>(expected));
+        Plant(text);
+        QtPlatform desktop;
+        const qsizetype slash = key.indexOf('/');
+        QCOMPARE(desktop.ReadSetting(key.left(slash), key.mid(slash + 1), "unset"), expected);
+        QVERIFY(!desktop.TakeSettingsSetAside());
+        QCOMPARE(ReadBytes(m_file), text);
+    }
+
+    // What the game writes, over what a file already holds, is byte for byte
+    // what Qt's writer of the format makes of it.
+    void writesAsQtWrites_data() {
+        QTest::addColumn<QByteArray>("before"); // "-": no file
+        QTest::newRow("no file") << QByteArray("-");
+        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("some of the game's keys, others of its own")
+            << QByteArray("[Securities]\nZebra=1\nPassword=\nAlpha=\"x, y\"\n\n[Layout]\n"
+                          "Theme=111\n\n[Extra]\nk=v\n");
+        QTest::newRow("root keys and sections out of order")
+            << QByteArray("[General]\ntop=1\n\n[Layout]\nTheme=121\nOwn=2\n\n"
+                          "[Game%20Settings]\nMax%20Bet=5\n\n[Another]\nsub\\k=3\n");
+    }
+    void writesAsQtWrites() {
+        QFETCH(QByteArray, before);
+        const QString qtFile = m_config.filePath("qt.conf");
+        QFile::remove(qtFile);
+        QFile::remove(m_file);
+        if (before != "-") {
+            Plant(before);
+            QVERIFY(QFile::copy(m_file, qtFile));
+        }
+        {
+            QSettings qt(qtFile, QSettings::NativeFormat);
+            for (const SettingValue& v : GameWrite)
+                qt.setValue(v.section + '/' + v.key, v.value);
+        }
+        QtPlatform desktop;
+        QVERIFY(desktop.WriteSettings(GameWrite));
+        QCOMPARE(ReadBytes(m_file), ReadBytes(qtFile));
+        QFile::remove(qtFile);
+        for (const SettingValue& v : GameWrite)
+            QCOMPARE(desktop.ReadSetting(v.section, v.key, "unset"), v.value);
+    }
+
+    // The store takes no lock file: whatever a killed writer of an earlier
+    // version left at the lock's name never holds a write, and the write
+    // leaves nothing beside the store.
+    void leftoverLockHoldsNoWrite_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("empty file") << "file";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("fifo") << "fifo";
+    }
+    void leftoverLockHoldsNoWrite() {
+        QFETCH(QString, kind);
+        const QString lock = m_file + ".lock";
+        if (kind == "file") {
+            Plant(QByteArray());
+            QVERIFY(QFile::rename(m_file, lock));
+        }
+        if (kind == "folder") QVERIFY(QDir().mkdir(lock));
+        if (kind == "fifo") QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
+        QtPlatform desktop;
+        QVERIFY(desktop.WriteSettings(GameWrite));
+        QVERIFY(desktop.WriteSetting("Layout", "Theme", "121"));
+        QCOMPARE(desktop.ReadSetting("Layout", "Theme", "101"), QString("121"));
+        QCOMPARE(Beside(), QStringList{"Quintalor.conf.lock"});
+        QCOMPARE(Mode(m_file), 0600);
     }
 
     void foreignValues_data() {
