@@ -6,6 +6,7 @@
 #include "resources/mdlPictures.h"
 
 #include <QKeyEvent>
+#include <QTextDocument>
 
 namespace advisor {
 
@@ -28,7 +29,9 @@ AdvisorLink::~AdvisorLink() {
 void AdvisorLink::SetCaptions() {
     LoadAdvisorTexts();
     setText(AdvisorText("Advisor"));
-    setToolTip(AdvisorText("Open Advisor"));
+    // Qt takes a tooltip that looks like markup for markup: the text of the
+    // language file goes in escaped, so it shows as written.
+    setToolTip(Qt::convertFromPlainText(AdvisorText("Open Advisor"), Qt::WhiteSpaceNoWrap));
     setAccessibleName(AdvisorText("Open Advisor"));
     setCursor(HandCursor());
     if (m_advisor) m_advisor->SetCaptions();

@@ -14,6 +14,19 @@ namespace advisor {
 
 namespace {
 
+// The chart library lays out titles, legends and labels as markup; the
+// texts come from the language file and are shown as written.
+QString Plain(const QString& text) {
+    return text.toHtmlEscaped();
+}
+
+QStringList Plain(const QStringList& texts) {
+    QStringList escaped;
+    for (const QString& text : texts)
+        escaped << Plain(text);
+    return escaped;
+}
+
 QChart* MakeChart(const QString& title, const ChartFonts& fonts) {
     auto* chart = new QChart;
     chart->setBackgroundRoundness(0);
@@ -22,7 +35,7 @@ QChart* MakeChart(const QString& title, const ChartFonts& fonts) {
     chart->legend()->setFont(fonts.legend);
     chart->legend()->setMarkerShape(QLegend::MarkerShapeRectangle);
     chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->setTitle(title);
+    chart->setTitle(Plain(title));
     return chart;
 }
 
@@ -45,10 +58,10 @@ QWidget* AdvisorChartsPlugin::CreateView(QWidget* parent) {
 void AdvisorChartsPlugin::ShowReturn(QWidget* view, const ReturnChart& c) {
     QChart* chart = MakeChart(c.title, c.fonts);
     auto* played = new QLineSeries;
-    played->setName(c.playedName);
+    played->setName(Plain(c.playedName));
     played->append(c.played);
     auto* perfect = new QLineSeries;
-    perfect->setName(c.exactName);
+    perfect->setName(Plain(c.exactName));
     perfect->append(0, c.exact);
     perfect->append(c.lastHand, c.exact);
     played->setPen(QPen(c.playedColour, 2));
@@ -76,8 +89,8 @@ void AdvisorChartsPlugin::ShowReturn(QWidget* view, const ReturnChart& c) {
 
 void AdvisorChartsPlugin::ShowHands(QWidget* view, const HandsChart& c) {
     QChart* chart = MakeChart(c.title, c.fonts);
-    auto* count = new QBarSet(c.countName);
-    auto* expected = new QBarSet(c.expectedName);
+    auto* count = new QBarSet(Plain(c.countName));
+    auto* expected = new QBarSet(Plain(c.expectedName));
     count->setColor(c.countColour);
     expected->setColor(c.expectedColour);
     count->append(c.counts);
@@ -87,7 +100,7 @@ void AdvisorChartsPlugin::ShowHands(QWidget* view, const HandsChart& c) {
     bars->append(expected);
     chart->addSeries(bars);
     auto* categories = new QBarCategoryAxis;
-    categories->append(c.categories);
+    categories->append(Plain(c.categories));
     categories->setLabelsFont(c.fonts.labels);
     categories->setGridLineVisible(false);
     auto* counts = new QLogValueAxis;

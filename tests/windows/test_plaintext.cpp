@@ -1,6 +1,9 @@
 // Texts from players and from files are shown as they are: markup in a name,
 // a language text or a translator's entry is never interpreted.
 
+#include "advisor/AdvisorLink.h"
+#include "advisor/AdvisorTexts.h"
+#include "advisor/AdvisorWindow.h"
 #include "language/mdlLanguage.h"
 #include "platform/QtPlatform.h"
 #include "records/frmTopTen.h"
@@ -8,11 +11,16 @@
 #include "rules/mdlGameState.h"
 #include "storage/mdlAPI.h"
 #include "storage/mdlDeCrypt.h"
+#include "table/frmVideoPoker.h"
 #include "windows_fixture.h"
 
 #include <QApplication>
+#include <QGraphicsTextItem>
+#include <QGraphicsView>
 #include <QInputDialog>
 #include <QLabel>
+#include <QTabWidget>
+#include <QTextDocument>
 #include <QTimer>
 #include <QtTest>
 
@@ -30,7 +38,19 @@ QByteArray MarkupLanguage() {
         }
         file += QByteArray(k.key) + "=<b>" + QByteArray(k.key) + "</b>\r\n";
     }
+    file += "[ADVISOR]\r\n";
+    for (const advisor::AdvisorTextKey& k : advisor::AdvisorTextKeys)
+        file += QByteArray(k.key) + "=<b>" + QByteArray(k.key) + "</b>\r\n";
     return file;
+}
+
+// What Qt shows of a text that may be taken as markup (a tooltip, a chart's
+// title, legend or label).
+QString Shown(const QString& text) {
+    if (!Qt::mightBeRichText(text)) return text;
+    QTextDocument document;
+    document.setHtml(text);
+    return document.toPlainText();
 }
 
 // Labels that would render their text as markup.
@@ -56,6 +76,42 @@ class TestPlainText : public QObject {
             const QStringList markup = MarkupLabels(w.widget);
             QVERIFY2(markup.isEmpty(), qPrintable(w.name + ": " + markup.join(" | ")));
         }
+    }
+
+    // The Advisor link's tooltip, and the titles, legends and labels of the
+    // Advisor's charts: texts of the language file, shown as written.
+    void advisorTooltipAndChartsShowMarkupAsText() {
+        QTemporaryDir data; // the Advisor's statistics, this test's own
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+        WindowsFixture f;
+        const QString plugin = QStringLiteral("quintalor-charts.so");
+        QVERIFY(QFile::copy(QStringLiteral(QUINTALOR_PROGRAM_DIR "/") + plugin,
+                            f.folder.filePath(plugin)));
+        f.Write("LANGUAGE/STRINGS/MARKUP.LNG", MarkupLanguage());
+        f.UseLanguage("markup.lng");
+        frmVideoPoker table;
+        table.InitForm();
+        QCOMPARE(advisor::AdvisorText("Open Advisor"), QStringLiteral("<b>Open Advisor</b>"));
+        QCOMPARE(Shown(table.lblAdvisor->toolTip()), advisor::AdvisorText("Open Advisor"));
+
+        table.lblAdvisor->Toggle();
+        advisor::AdvisorWindow* window = table.lblAdvisor->Advisor();
+        QVERIFY(window);
+        window->tabPages->setCurrentIndex(3);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QStringList shown;
+        for (QGraphicsView* view : window->findChildren<QGraphicsView*>())
+            for (QGraphicsItem* item : view->scene()->items())
+                if (auto* text = qgraphicsitem_cast<QGraphicsTextItem*>(item))
+                    shown << text->toPlainText();
+        QStringList missing;
+        for (const char* key : {"Return", "Exact Return", "Hands", "Count", "Expected"})
+            if (!shown.contains(advisor::AdvisorText(key))) missing << advisor::AdvisorText(key);
+        for (int c = 1; c <= 8; ++c)
+            if (!shown.contains(Txt("SCORE TABLE", CategoryKey(c))))
+                missing << Txt("SCORE TABLE", CategoryKey(c));
+        QVERIFY2(missing.isEmpty(), qPrintable("not shown as written: " + missing.join(" | ") +
+                                               "; shown: " + shown.join(" | ")));
     }
 
     // A name that is a heading, and one that points the picture loader at a
