@@ -2,6 +2,7 @@
 
 #include "strategy/tool/Commands.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -30,11 +31,32 @@ constexpr const char* Usage =
     "Options:\n"
     "  -h, --help         show this help and exit\n"
     "  -V, --version      show the version and exit\n"
+    "  --                 end the options (before the command or after it)\n"
     "\n"
     "A CARD is a rank (2-9, T or 10, J, Q, K, A) and a suit (h, d, c, s), in\n"
     "either case: quintalor-strategy hand 9s Ts Js 2d 2c\n"
     "\n"
     "Exit status: 0 on success, 2 when the command line is wrong.\n";
+
+// An argument as the messages show it: printable ASCII as it is and every
+// other byte as \xNN, so that nothing typed reaches the terminal as a control
+// sequence; a backslash is doubled so the quoting reads back unambiguously.
+std::string Shown(const std::string& arg) {
+    std::string shown;
+    for (const char ch : arg) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (byte == '\\') {
+            shown += "\\\\";
+        } else if (byte >= 0x20 && byte < 0x7f) {
+            shown += ch;
+        } else {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            shown += escaped;
+        }
+    }
+    return shown;
+}
 
 int UsageError(const std::string& message) {
     std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", Program,
@@ -48,9 +70,9 @@ int Hand(const std::vector<std::string>& args) {
     std::array<int16_t, 5> cards{};
     for (size_t i = 0; i < 5; ++i) {
         cards[i] = ParseCardName(args[i]);
-        if (!cards[i]) return UsageError("not a card: '" + args[i] + "'");
+        if (!cards[i]) return UsageError("not a card: '" + Shown(args[i]) + "'");
         for (size_t j = 0; j < i; ++j)
-            if (cards[j] == cards[i]) return UsageError("card given twice: " + args[i]);
+            if (cards[j] == cards[i]) return UsageError("card given twice: " + Shown(args[i]));
     }
     PrintHand(cards);
     return 0;
@@ -61,18 +83,21 @@ int Hand(const std::vector<std::string>& args) {
 int main(int argc, char** argv) {
     using namespace strategy::tool;
     std::vector<std::string> args(argv + 1, argv + argc);
-    for (const std::string& a : args) {
-        if (a == "-h" || a == "--help") {
+    // The first "--" ends the options, before the command or after it; what
+    // follows it is never an option.
+    const auto end = std::find(args.begin(), args.end(), std::string("--"));
+    const auto optionsEnd = end - args.begin();
+    for (auto a = args.begin(); a != end; ++a) {
+        if (*a == "-h" || *a == "--help") {
             std::fputs(Usage, stdout);
             return 0;
         }
-        if (a == "-V" || a == "--version") {
+        if (*a == "-V" || *a == "--version") {
             std::printf("%s %s\n", Program, QUINTALOR_VERSION);
             return 0;
         }
-        if (a == "--") break;
     }
-    if (!args.empty() && args[0] == "--") args.erase(args.begin());
+    if (end != args.end()) args.erase(end);
     if (args.empty()) {
         PrintPayTable();
         return 0;
@@ -80,10 +105,11 @@ int main(int argc, char** argv) {
     const std::string command = args[0];
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     if (command == "hand") return Hand(rest);
-    if (command.size() > 1 && command[0] == '-') return UsageError("unknown option: " + command);
+    if (optionsEnd > 0 && command.size() > 1 && command[0] == '-')
+        return UsageError("unknown option: " + Shown(command));
     if (command != "chart" && command != "gamble" && command != "bench")
-        return UsageError("unknown command: '" + command + "'");
-    if (!rest.empty()) return UsageError(command + " takes no arguments");
+        return UsageError("unknown command: '" + Shown(command) + "'");
+    if (!rest.empty()) return UsageError(Shown(command) + " takes no arguments");
     if (command == "chart") PrintChart();
     if (command == "gamble") PrintGamble();
     if (command == "bench") PrintBench();

@@ -33,7 +33,12 @@ class TestTool : public QObject {
         QTest::newRow("hand: ten written 10, upper case")
             << QStringList{"hand", "9S", "10S", "JS", "2D", "2C"}
             << QStringLiteral("*  1 9s Ts Js -- --");
+        QTest::newRow("hand: -- after the command")
+            << QStringList{"hand", "--", "9s", "Ts", "Js", "2d", "2c"}
+            << QStringLiteral("*  1 9s Ts Js -- --");
         QTest::newRow("gamble") << QStringList{"gamble"} << QStringLiteral("RED/BLACK");
+        QTest::newRow("gamble, -- after it")
+            << QStringList{"gamble", "--"} << QStringLiteral("RED/BLACK");
         QTest::newRow("help") << QStringList{"--help"}
                               << QStringLiteral("Usage: quintalor-strategy");
         QTest::newRow("version") << QStringList{"--version"}
@@ -64,6 +69,17 @@ class TestTool : public QObject {
             << QStringList{"--fast"} << QStringLiteral("unknown option: --fast");
         QTest::newRow("extra argument")
             << QStringList{"gamble", "5"} << QStringLiteral("gamble takes no arguments");
+        // Typed bytes that a terminal would act on are quoted, never echoed.
+        QTest::newRow("escape sequence as a card")
+            << QStringList{"hand", "\x1b[2J\x1b]0;x\x07", "Ts", "Js", "2d", "2c"}
+            << QStringLiteral("not a card: '\\x1b[2J\\x1b]0;x\\x07'");
+        QTest::newRow("control character of another script")
+            << QStringList{QStringLiteral("chart\u009b"), "x"}
+            << QStringLiteral("unknown command: 'chart\\xc2\\x9b'");
+        QTest::newRow("backslash") << QStringList{"hand", "9s", "Ts", "Js", "2d", "a\\x07"}
+                                   << QStringLiteral("not a card: 'a\\\\x07'");
+        QTest::newRow("an option after --")
+            << QStringList{"--", "--help"} << QStringLiteral("unknown command: '--help'");
     }
     void Commands_refused() {
         QFETCH(QStringList, args);
@@ -73,6 +89,8 @@ class TestTool : public QObject {
         QVERIFY2(r.Err.contains("quintalor-strategy: " + err), qPrintable(r.Err));
         QVERIFY(r.Err.contains("--help"));
         QCOMPARE(r.Out, QString());
+        for (const QChar c : r.Err)
+            QVERIFY2(c == '\n' || (c >= ' ' && c <= '~'), qPrintable(r.Err.toUtf8().toHex()));
     }
 
     void HelpNamesEveryCommand() {
