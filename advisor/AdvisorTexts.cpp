@@ -9,7 +9,7 @@
 namespace advisor {
 
 // %1, %2 ... stand for the numbers filled in.
-const std::array<AdvisorTextKey, 56> AdvisorTextKeys = {{
+constexpr std::array<AdvisorTextKey, 56> AdvisorTextKeys = {{
     {"Advisor", "Advisor"},
     {"Open Advisor", "Open the Advisor (F2)"},
     {"Hand Page", "Hand"},
@@ -72,6 +72,8 @@ const std::array<AdvisorTextKey, 56> AdvisorTextKeys = {{
     {"Cannot Save",
      "The Advisor's statistics cannot be saved. They are counted until the Advisor closes."},
 }};
+
+static_assert(EveryKeyFilled(AdvisorTextKeys));
 
 namespace {
 

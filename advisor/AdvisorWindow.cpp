@@ -46,11 +46,12 @@ QString CategoryName(int c) {
 
 // "K♥", "10♣": the corner index of the card.
 QString CardText(int16_t number) {
-    static const char* const ranks[13] = {"A", "2", "3",  "4", "5", "6", "7",
-                                          "8", "9", "10", "J", "Q", "K"};
+    static const char* const faces[CardsPerSuit] = {"A", "2", "3",  "4", "5", "6", "7",
+                                                    "8", "9", "10", "J", "Q", "K"};
     static const QChar suits[4] = {QChar(0x2665), QChar(0x2666), QChar(0x2663), QChar(0x2660)};
-    if (number < 1 || number > 52) return QStringLiteral("?");
-    return QString::fromLatin1(ranks[(number - 1) % 13]) + suits[(number - 1) / 13];
+    if (number < 1 || number > PlayingCards) return QStringLiteral("?");
+    const Card card = DescribeCard(number);
+    return QString::fromLatin1(faces[card.Face - 1]) + suits[card.Suit - 1];
 }
 
 QString HoldText(const std::array<int16_t, 5>& cards, unsigned mask) {
@@ -559,7 +560,7 @@ void AdvisorWindow::ShowStatistics() {
                                    .arg(s.GambleLost));
 
     lstHands->clear();
-    for (int c = 8; c >= 0; --c) {
+    for (int c = HandCategoryCount - 1; c >= 0; --c) {
         auto* item = new QTreeWidgetItem(lstHands, {CategoryName(c),
                                                     QLocale().toString(qlonglong(s.Counts[c])),
                                                     QLocale().toString(s.Expected[c], 'f', 2)});

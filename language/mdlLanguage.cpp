@@ -9,7 +9,7 @@
 
 #include <cstring>
 
-const std::array<StringKey, 79> StringKeys = {{
+constexpr std::array<StringKey, 79> StringKeys = {{
     {"SCORE TABLE", "Quintalor", "Quintalor"},
     {"SCORE TABLE", "Straight Flush", "Straight Flush"},
     {"SCORE TABLE", "Four of a Kind", "Four of a Kind"},
@@ -103,7 +103,7 @@ const std::array<StringKey, 79> StringKeys = {{
     {"ABOUT", "Last Update", "Last Update"},
 }};
 
-const std::array<StringKey, 27> ExtraStringKeys = {{
+constexpr std::array<StringKey, 27> ExtraStringKeys = {{
     // The theme names, keyed by their English names.
     {"OPTIONS", "Default Flush", "Default Flush"},
     {"OPTIONS", "Classic Flush", "Classic Flush"},
@@ -142,6 +142,8 @@ const std::array<StringKey, 27> ExtraStringKeys = {{
     {"CREDITS", "Made Up", "All names and faces are made up."},
     {"CREDITS", "Rights", "All rights reserved."},
 }};
+
+static_assert(EveryKeyFilled(StringKeys) && EveryKeyFilled(ExtraStringKeys));
 
 namespace {
 

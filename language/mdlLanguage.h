@@ -23,6 +23,14 @@ QString Txt(const char* section, const char* key);
 
 // Fills the table from LANGUAGE/STRINGS/<LanguageFile>; defaults for whatever is missing.
 void LoadLanguage();
+// True when every entry of a table of keys is filled: a table declared
+// longer than its list would leave empty entries at its end, so each table
+// checks this where it is defined and a wrong count does not compile.
+template <class Key, std::size_t N> constexpr bool EveryKeyFilled(const std::array<Key, N>& keys) {
+    for (const Key& k : keys)
+        if (!k.key || !k.defaultText) return false;
+    return true;
+}
 // The built-in texts of a table of keys (each with its defaultText), in its order.
 template <class Key, std::size_t N>
 std::array<QString, N> DefaultTexts(const std::array<Key, N>& keys) {

@@ -83,21 +83,33 @@ Pattern PatternOf(const std::array<Card, 5>& five, unsigned hold) {
     return p;
 }
 
+// A made hand of five held cards, by category (HandNone has no such line).
+constexpr std::array<const char*, HandCategoryCount> MadeNames = [] {
+    std::array<const char*, HandCategoryCount> names{};
+    names[HandTwoPair] = "two pair, kicker kept";
+    names[HandThreeOfAKind] = "three of a kind and two others kept";
+    names[HandStraight] = "straight";
+    names[HandFlush] = "flush";
+    names[HandFullHouse] = "full house";
+    names[HandFourOfAKind] = "four of a kind, kicker kept";
+    names[HandStraightFlush] = "straight flush";
+    names[HandTopStraightFlush] = "top straight flush";
+    return names;
+}();
+static_assert(
+    [] {
+        for (int c = 1; c < HandCategoryCount; ++c)
+            if (!MadeNames[c]) return false;
+        return true;
+    }(),
+    "every paying category has a chart name");
+
 std::string Ways(int n) {
     return n == 1 ? "1 way" : std::to_string(n) + " ways";
 }
 
 std::string NameOf(const Pattern& p) {
-    static const std::map<int, std::string> Made = {
-        {HandTopStraightFlush, "top straight flush"},
-        {HandStraightFlush, "straight flush"},
-        {HandFourOfAKind, "four of a kind, kicker kept"},
-        {HandFullHouse, "full house"},
-        {HandFlush, "flush"},
-        {HandStraight, "straight"},
-        {HandThreeOfAKind, "three of a kind and two others kept"},
-        {HandTwoPair, "two pair, kicker kept"}};
-    if (p.Made) return Made.at(p.Made);
+    if (p.Made) return MadeNames[p.Made];
     if (p.Held == 0) return "nothing: draw five";
     static const std::map<int, std::string> Shapes = {{4, "four of a kind"},
                                                       {3, "three of a kind"},

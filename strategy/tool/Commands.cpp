@@ -70,8 +70,9 @@ void PrintHand(const std::array<int16_t, 5>& cards) {
     for (int16_t c : cards)
         std::printf(" %s", CardName(c).c_str());
     std::printf("\n\n  %-3s %-14s %11s %8s", "", "hold", "value", "draws");
-    const char* const shortNames[HandCategoryCount] = {"none", "2P", "3K", "St",   "Fl",
-                                                       "FH",   "4K", "SF", "TopSF"};
+    static constexpr const char* shortNames[] = {"none", "2P", "3K", "St",   "Fl",
+                                                 "FH",   "4K", "SF", "TopSF"};
+    static_assert(std::size(shortNames) == HandCategoryCount, "one short name per category");
     for (int c = HandCategoryCount - 1; c >= 0; --c)
         std::printf(" %7s", shortNames[c]);
     std::printf("\n");
