@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPluginLoader>
 #include <QProcess>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
@@ -114,7 +115,29 @@ QString QtPlatform::InputBox(QWidget* owner, const QString& prompt, const QStrin
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
+namespace {
+
+// Qt's file dialogs keep a history in a settings file of Qt's own
+// (QtProject.conf in the configuration folder, shared by every Qt program),
+// read as a dialog is made and written under a blocking lock as it goes: a
+// FIFO or a leftover lock there would hold the game for good. The game
+// remembers its folders itself, so that history goes where no file can ever
+// be: beneath /dev/null, which is no folder, so nothing is read, locked or
+// written. Nothing else of the game keeps settings through Qt.
+void KeepNoDialogHistory() {
+    static const bool kept = [] {
+        const QString nowhere = QStringLiteral("/dev/null");
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, nowhere);
+        QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, nowhere);
+        return true;
+    }();
+    Q_UNUSED(kept);
+}
+
+} // namespace
+
 std::optional<QString> QtPlatform::OpenFileDialog(QWidget* owner, const FileDialogOptions& o) {
+    KeepNoDialogHistory();
     QFileDialog dialog(owner, QString(), o.initialDir, o.filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(o.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -123,6 +146,7 @@ std::optional<QString> QtPlatform::OpenFileDialog(QWidget* owner, const FileDial
 }
 
 std::optional<QString> QtPlatform::SaveFileDialog(QWidget* owner, const FileDialogOptions& o) {
+    KeepNoDialogHistory();
     QFileDialog dialog(owner, QString(), o.initialDir, o.filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
