@@ -1,6 +1,7 @@
 #include "strategy/tool/Commands.h"
 
 #include "strategy/GambleOdds.h"
+#include "strategy/GambledGame.h"
 #include "strategy/HoldRanking.h"
 #include "strategy/StrategyChart.h"
 
@@ -94,10 +95,9 @@ void PrintHand(const std::array<int16_t, 5>& cards) {
 
 void PrintGamble() {
     StrategyEngine engine;
-    const Fraction draw = engine.AnalyseGame().Return;
     const char* const modes[2] = {"HIGHER/LOWER", "RED/BLACK"};
-    std::printf("The double-up gamble, from the raise (the reference card still to come),\n"
-                "counting only the gamble's own cards, with the best guess every time:\n\n");
+    std::printf("The double-up gamble from a full deck, from the raise (the reference card\n"
+                "still to come), with the best guess every time:\n\n");
     std::printf("  %-14s %-9s %-8s %24s %14s\n", "mode", "MaxRaise", "guesses", "chance all right",
                 "win worth");
     for (int mode = 0; mode < 2; ++mode)
@@ -109,20 +109,38 @@ void PrintGamble() {
             std::printf("  %-14s %-9d %-8d %24s %14.9f\n", modes[mode], k + 1, k, exact,
                         f.Value() * (1 << k));
         }
-    std::printf("\nThe game's return (optimal draw, %s) when every win is gambled\n"
-                "to the limit with the best guesses:\n\n",
-                Percent(draw.Value()).c_str());
-    std::printf("  %-14s %-9s %s\n", "mode", "MaxRaise", "return");
-    for (int mode = 0; mode < 2; ++mode)
-        for (int k = 1; k <= 4; ++k) {
-            const Fraction f = GambleWinChance(0, 0, GambleMode(mode), k);
-            std::printf("  %-14s %-9d %s\n", modes[mode], k + 1,
-                        Percent(draw.Value() * f.Value() * (1 << k)).c_str());
-        }
-    std::printf("\nThe best guess never wins less than half the time, so gambling to the limit\n"
-                "is also the best stopping rule. These figures count only the gamble's own\n"
-                "cards; the hand's cards, which the player has seen as well, move them a\n"
-                "little either way (the engine values any given set of cards seen).\n");
+
+    const GambledGames games = PlayGambledGame(engine);
+    std::printf("\nThe whole game with the gamble, exactly: the best hold of every deal, every\n"
+                "draw of it, every win gambled to the limit from the deck actually left, each\n"
+                "guess the best one given every card seen since the deal (the five dealt, the\n"
+                "replacements and the gamble's cards so far). Per unit bet:\n\n");
+    std::printf("  %-14s %-9s %7s %14s %13s %10s %19s\n", "mode", "MaxRaise", "guesses", "return",
+                "win survives", "std. dev.", "gamble cards only");
+    for (const GambledGame& g : games.Games) {
+        const std::string raise =
+            std::to_string(g.MaxRaise) + (g.Guesses == g.MaxRaise ? " (as 2)" : "");
+        std::printf("  %-14s %-9s %7d %14s %13s %10.4f %19s\n", modes[g.Mode], raise.c_str(),
+                    g.Guesses, Percent(g.Return.Value(), 6).c_str(), Percent(g.Survival, 2).c_str(),
+                    g.Deviation, Percent(g.GambleCardsOnlyReturn.Value(), 6).c_str());
+    }
+    std::printf("\nWithout the gamble: return %s, standard deviation %.4f; a hand wins\n"
+                "%s of the time.\n",
+                Percent(games.DrawReturn.Value(), 6).c_str(), games.DrawDeviation,
+                Percent(games.WinChance, 4).c_str());
+    std::printf("\nThe returns as exact fractions:\n\n");
+    for (const GambledGame& g : games.Games)
+        if (g.Guesses != g.MaxRaise)
+            std::printf("  %-14s %d  %s\n", modes[g.Mode], g.MaxRaise,
+                        FractionText(g.Return).c_str());
+    std::printf(
+        "\nMaxRaise 1 plays as 2: the table offers one guess either way. \"Win survives\":\n"
+        "the chance that a win comes through every guess; \"std. dev.\": of a hand's pay.\n"
+        "The best guess never wins less than half the time, so gambling to the limit is\n"
+        "also the best stopping rule. \"Gamble cards only\" is the return of a player who\n"
+        "guesses from the gamble's own cards alone, as if the deck were full at the\n"
+        "raise: the draw's return times a win's worth from a full deck above; it is not\n"
+        "exact for the game, where the hand's cards are gone from the deck.\n");
 }
 
 namespace {

@@ -1,0 +1,73 @@
+#pragma once
+// The whole game played with the double-up gamble, exactly.
+//
+// Every deal is played with the engine's best hold (among tied holds, the one
+// the engine's ranking puts first), over every draw of it; every win is then
+// gambled to the limit the table allows, each guess the best one given every
+// card seen since the deal: the five dealt, the replacements drawn and the
+// gamble's own cards so far, as the Advisor advises. The gamble deals from the
+// deck actually left.
+//
+// Guessing to the limit is also the best stopping rule (the better guess never
+// wins less than half the time), so these are the values of a player who plays
+// both the draw and the gamble perfectly.
+
+#include "strategy/GambleOdds.h"
+#include "strategy/StrategyEngine.h"
+
+#include <string>
+#include <vector>
+
+namespace strategy {
+
+// A fraction whose terms outgrow 64 bits: the gamble's chances bring
+// denominators of every deck size into the sum.
+struct WideFraction {
+    __int128 Numerator = 0;
+    __int128 Denominator = 1;
+    double Value() const { return double(Numerator) / double(Denominator); }
+    friend bool operator==(const WideFraction&, const WideFraction&) = default;
+};
+// "numerator / denominator" in decimal digits.
+std::string FractionText(const WideFraction& f);
+
+// The guesses a win gets under a MaxRaise setting, by the table's rule of
+// steps (RaiseAllowed): MaxRaise - 1, except that a MaxRaise of 1 plays as 2.
+int GuessesPerWin(int maxRaise);
+
+// One gamble mode under one MaxRaise, per unit bet.
+struct GambledGame {
+    GambleMode Mode = GambleHigherLower;
+    int MaxRaise = 0;
+    int Guesses = 0;
+    // Of a hand, every win gambled to the limit.
+    WideFraction Return;
+    // The chance that a win survives every guess.
+    double Survival = 0;
+    // The standard deviation of a hand's pay, the gamble played.
+    double Deviation = 0;
+    // For a player who guesses from the gamble's own cards alone, as if the
+    // deck were full at the raise: the draw's return times the fresh-deck
+    // value of a gambled win. Not what a player who counts every card gets.
+    WideFraction GambleCardsOnlyReturn;
+};
+
+struct GambledGames {
+    // The draw alone: the return, the standard deviation of a hand's pay and
+    // the chance that a hand wins.
+    Fraction DrawReturn;
+    double DrawDeviation = 0;
+    double WinChance = 0;
+    // HIGHER/LOWER then RED/BLACK, each MaxRaise 1..5.
+    std::vector<GambledGame> Games;
+    const GambledGame& Of(GambleMode mode, int maxRaise) const;
+};
+
+// All deals of the game, every mode and MaxRaise in one pass: a few seconds of
+// processor time, shared out over the cores.
+GambledGames PlayGambledGame(const StrategyEngine& engine);
+// The same over some deal classes only, each standing for its weight of deals:
+// the figures are then per deal of those classes.
+GambledGames PlayGambledGame(const StrategyEngine& engine, const std::vector<DealClass>& deals);
+
+} // namespace strategy
