@@ -3,6 +3,7 @@
 #include "advisor/AdvisorTexts.h"
 #include "advisor/BestHoldMarks.h"
 #include "advisor/ChartsBackend.h"
+#include "advisor/Placement.h"
 #include "advisor/StatisticsCharts.h"
 #include "controls/mdlControls.h"
 #include "language/mdlLanguage.h"
@@ -20,14 +21,17 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPluginLoader>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <bit>
 #include <cmath>
 
@@ -135,15 +139,16 @@ ChartFonts ChartFontsAt(int labelSize) {
 } // namespace
 
 AdvisorWindow::AdvisorWindow(QWidget* table, const std::array<QWidget*, 5>& cards)
-    : QWidget(table,
-              Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      m_table(table), m_cards(cards), m_engine(std::make_unique<StrategyEngine>()) {
+    // Borderless as the table is: one title, its own, and nothing to maximise.
+    : QWidget(table, Qt::Tool | Qt::FramelessWindowHint), m_table(table), m_cards(cards),
+      m_engine(std::make_unique<StrategyEngine>()) {
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFont(WindowFont());
     setFixedSize(Width, Height);
     CreateControls();
     marks = new BestHoldMarks(table, cards);
+    table->installEventFilter(this);
     AttachedAdvisor = this;
 }
 
@@ -306,13 +311,42 @@ void AdvisorWindow::SetCaptions() {
 
 void AdvisorWindow::PlaceBesideTable() {
     const QRect table = m_table->frameGeometry();
-    QRect screen = m_table->screen() ? m_table->screen()->availableGeometry() : QRect();
-    int x = table.right() + 9;
-    if (screen.isValid() && x + Width > screen.right()) {
-        x = table.left() - 9 - Width;
-        if (x < screen.left()) x = screen.right() - Width;
-    }
-    move(x, table.top());
+    const QRect screen = m_table->screen() ? m_table->screen()->availableGeometry() : QRect();
+    const Placement p = PlaceAdvisor(table, frameGeometry().size(), screen);
+    if (p.table != table.topLeft()) m_table->move(p.table);
+    m_besideOffset.reset(); // the table's own move is not followed
+    move(p.advisor);
+    if (p.beside) m_besideOffset = p.advisor - p.table;
+}
+
+void AdvisorWindow::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    // A window manager's frame is known only now.
+    if (!e->spontaneous()) PlaceBesideTable();
+}
+
+bool AdvisorWindow::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == m_table && e->type() == QEvent::Move && m_besideOffset)
+        move(m_table->frameGeometry().topLeft() + *m_besideOffset);
+    return QWidget::eventFilter(watched, e);
+}
+
+void AdvisorWindow::mousePressEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton || e->position().y() >= tabPages->y()) return;
+    // Moved by the player, it stays where it is put.
+    m_besideOffset.reset();
+    if (windowHandle() && windowHandle()->startSystemMove()) return;
+    m_dragging = true;
+    m_dragOffset = e->globalPosition().toPoint() - frameGeometry().topLeft();
+}
+
+void AdvisorWindow::mouseMoveEvent(QMouseEvent* e) {
+    if (m_dragging && (e->buttons() & Qt::LeftButton))
+        move(e->globalPosition().toPoint() - m_dragOffset);
+}
+
+void AdvisorWindow::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) m_dragging = false;
 }
 
 void AdvisorWindow::keyPressEvent(QKeyEvent* e) {

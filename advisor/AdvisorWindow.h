@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -75,6 +76,13 @@ class AdvisorWindow : public QWidget, public AdvisorHook {
 
   protected:
     void keyPressEvent(QKeyEvent* e) override;
+    // Dragged by its own top bar, as the table is by its surface.
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    // Follows the table while it sits beside it.
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
     void CreateControls();
@@ -92,6 +100,7 @@ class AdvisorWindow : public QWidget, public AdvisorHook {
     // Saves at once; a failure is told once a run.
     void SaveNow();
     void ResetStatistics();
+    // Beside the table and clear of it, moving the table if both fit only so.
     void PlaceBesideTable();
 
     QWidget* m_table;
@@ -108,6 +117,10 @@ class AdvisorWindow : public QWidget, public AdvisorHook {
     AdvisorStatistics m_stats;
     QString m_statsPath;
     bool m_savePending = false;
+    // Where the Advisor sits against the table's corner while it follows it.
+    std::optional<QPoint> m_besideOffset;
+    bool m_dragging = false;
+    QPoint m_dragOffset;
 };
 
 } // namespace advisor
