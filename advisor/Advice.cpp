@@ -55,18 +55,12 @@ GambleAdvice AdviseGamble(CardSet seen, int16_t previous, GambleMode mode, int g
     a.Guesses = guessesLeft;
     a.WinToLimit =
         guessesLeft > 0 ? GambleWinChance(seen, previous, mode, guessesLeft) : Fraction{1, 1};
-    if (previous == 0) return a;
+    a.Choice = ChooseGuess(seen, previous, mode, guessesLeft);
+    if (a.Choice.Reason == GuessReason::NoGuess) return a;
     a.HasNextGuess = true;
-    a.HighOrRed = NextGuessChance(seen, previous, mode, GuessHighOrRed);
-    a.LowOrBlack = NextGuessChance(seen, previous, mode, GuessLowOrBlack);
-    // The better button over the whole run to the limit. The next card's
-    // chance does not always decide it: with four aces held, a king drawn,
-    // the seven of clubs shown and four guesses left, LOWER wins the next
-    // card more often (23/45 against 22/45) and HIGHER the run.
-    const int k = std::max(guessesLeft, 1);
-    const Fraction high = GuessWinChance(seen, previous, mode, GuessHighOrRed, k);
-    const Fraction low = GuessWinChance(seen, previous, mode, GuessLowOrBlack, k);
-    a.Better = high > low ? 1 : high < low ? 0 : -1;
+    a.HighOrRed = a.Choice.Next[GuessHighOrRed];
+    a.LowOrBlack = a.Choice.Next[GuessLowOrBlack];
+    a.Better = a.Choice.Better;
     return a;
 }
 

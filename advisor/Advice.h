@@ -3,6 +3,7 @@
 // value, what a hold costs against the best, and the gamble's chances. Pure
 // functions over the strategy engine; the table's state is passed in.
 
+#include "advisor/GuessChoice.h"
 #include "strategy/GambleOdds.h"
 #include "strategy/HoldRanking.h"
 #include "strategy/StrategyEngine.h"
@@ -42,6 +43,8 @@ struct GambleAdvice {
     strategy::Fraction LowOrBlack; // the same for LOWER or BLACK
     // 1 HIGHER/RED, 0 LOWER/BLACK, -1 when both are equal.
     int Better = -1;
+    // Why: the next card, or the run where the next card is even.
+    GuessChoice Choice;
     // Gambling to the limit with the best guesses.
     int Guesses = 0;
     strategy::Fraction WinToLimit;
@@ -49,7 +52,8 @@ struct GambleAdvice {
     int CardsLeft = 0;
 };
 // previous 0 when the reference card is still to come; then the chances of
-// the next guess are not known yet and only the limit's value is filled.
+// the next guess are not known yet and only the limit's value is filled. At
+// the limit (no guess left) there is no next guess either.
 GambleAdvice AdviseGamble(strategy::CardSet seen, int16_t previous, GambleMode mode,
                           int guessesLeft);
 

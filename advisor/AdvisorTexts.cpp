@@ -9,9 +9,10 @@
 namespace advisor {
 
 // %1, %2 ... stand for the numbers filled in.
-constexpr std::array<AdvisorTextKey, 56> AdvisorTextKeys = {{
+constexpr std::array<AdvisorTextKey, 62> AdvisorTextKeys = {{
     {"Advisor", "Advisor"},
     {"Open Advisor", "Open the Advisor (F2)"},
+    {"Close Advisor", "Close the Advisor (F2)"},
     {"Hand Page", "Hand"},
     {"Gamble Page", "Gamble"},
     {"Statistics Page", "Statistics"},
@@ -26,8 +27,11 @@ constexpr std::array<AdvisorTextKey, 56> AdvisorTextKeys = {{
     {"Best Hold", "Best: %1"},
     {"Best Holds Tie", "%1 holds are equally best"},
     {"Your Hold", "Your hold: %1"},
-    {"Your Hold Best", "Your hold is a best hold."},
-    {"Your Hold Costs", "Your hold costs %1 credits against the best."},
+    {"Your Hold Best", "a best hold."},
+    {"Your Hold Costs", "it costs %1 credits against the best."},
+    {"Verdict Best", "Last hand: you held %1, a best hold. Final hand: %2."},
+    {"Verdict Costs",
+     "Last hand: the best was %1, you held %2: it cost %3 credits. Final hand: %4."},
     {"Best Marker", "BEST"},
     {"Warn", "Warn me before I draw a hold that is not the best"},
     {"Warning", "Not the best hold: it costs %1 credits. Press DEAL again to draw anyway."},
@@ -42,9 +46,13 @@ constexpr std::array<AdvisorTextKey, 56> AdvisorTextKeys = {{
     {"Reference To Come", "The first RAISE deals the card to compare with."},
     {"Advice Guess", "Advice: guess %1."},
     {"Advice Either", "Advice: both guesses are as good."},
+    {"Advice Run", "Equal on the next card; %1 wins more over the %2 guesses left: %3 against %4."},
+    {"Deck Chance", "%1 of %2, %3"},
     {"Gamble Value",
      "Gambling this win %1 times with the best guesses wins %2 times the win with a "
      "chance of %3: worth %4 times the win."},
+    {"Gamble Value Once", "Gambling this win once with the best guess wins 2 times the win with a "
+                          "chance of %1: worth %2 times the win."},
     {"No Gamble Left", "No guess is left: TAKE the win."},
     {"Hands", "Hands"},
     {"Staked", "Staked"},

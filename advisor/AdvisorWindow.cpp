@@ -3,6 +3,7 @@
 #include "advisor/AdvisorTexts.h"
 #include "advisor/BestHoldMarks.h"
 #include "advisor/ChartsBackend.h"
+#include "advisor/Numbers.h"
 #include "advisor/Placement.h"
 #include "advisor/StatisticsCharts.h"
 #include "controls/mdlControls.h"
@@ -66,19 +67,23 @@ QString HoldText(const std::array<int16_t, 5>& cards, unsigned mask) {
     return held.join(QLatin1Char(' '));
 }
 
-QString Credits(double value, int decimals = 4) {
-    return QLocale().toString(value, 'f', decimals);
+QString CreditsText(double credits) {
+    return Credits(QLocale(), credits);
 }
 
-QString Percent(double share, int decimals = 3) {
-    return QLocale().toString(share * 100.0, 'f', decimals) + QStringLiteral(" %");
+QString PercentText(double share, int decimals = 2) {
+    return Percent(QLocale(), share, decimals);
 }
 
-QString Chance(const Fraction& f) {
-    return QStringLiteral("%1/%2 = %3")
-        .arg(f.Numerator)
-        .arg(f.Denominator)
-        .arg(Percent(f.Value(), 2));
+// "14 of 44, 31.8 %": the cards of the deck that win, never a reduced fraction.
+QString ChanceText(const Fraction& f, int left) {
+    const int64_t count = f.Denominator ? f.Numerator * left / f.Denominator : 0;
+    return DeckChance(QLocale(), AdvisorText("Deck Chance"), count, left);
+}
+
+QString GuessName(int guess, bool redBlack) {
+    return AdvisorText(guess == GuessHighOrRed ? (redBlack ? "Red" : "Higher")
+                                               : (redBlack ? "Black" : "Lower"));
 }
 
 QLabel* MakeText(QWidget* parent, bool bold = false) {
@@ -446,7 +451,7 @@ void AdvisorWindow::ShowHolds() {
         QString rank = QString::number(h.Rank);
         if (shared[h.Rank] > 1) rank += QLatin1Char('=');
         auto* item = new QTreeWidgetItem(
-            lstHolds, {rank, HoldText(m_dealt, h.Mask), Credits(h.Credits(bet))});
+            lstHolds, {rank, HoldText(m_dealt, h.Mask), CreditsText(h.Credits(bet))});
         item->setData(0, Qt::UserRole, h.Mask);
         item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
         item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
@@ -469,8 +474,9 @@ void AdvisorWindow::ShowYourHold() {
     if (ties > 1) text += AdvisorText("Best Holds Tie").arg(ties) + QLatin1Char('\n');
     text += AdvisorText("Your Hold").arg(HoldText(m_dealt, held)) + QStringLiteral(" - ");
     const double cost = HoldCost(m_values, held, bet);
-    text += (m_values.BestHolds >> held) & 1u ? AdvisorText("Your Hold Best")
-                                              : AdvisorText("Your Hold Costs").arg(Credits(cost));
+    text += (m_values.BestHolds >> held) & 1u
+                ? AdvisorText("Your Hold Best")
+                : AdvisorText("Your Hold Costs").arg(CreditsText(cost));
     lblYourHold->setText(text);
     for (int i = 0; i < lstHolds->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = lstHolds->topLevelItem(i);
@@ -480,7 +486,7 @@ void AdvisorWindow::ShowYourHold() {
         if (mine) lstHolds->scrollToItem(item);
     }
     const QString warning =
-        m_warnedMask == int(held) ? AdvisorText("Warning").arg(Credits(cost)) : QString();
+        m_warnedMask == int(held) ? AdvisorText("Warning").arg(CreditsText(cost)) : QString();
     lblWarning->setText(warning);
     lblWarning->setVisible(!warning.isEmpty());
     marks->ShowMarks(best, AdvisorText("Best Marker"), warning);
@@ -510,7 +516,7 @@ void AdvisorWindow::RecordGuess(int guess) {
     const auto verdict = JudgeGuess(GambleMode(RaiseMode), GambleGuess(guess), Hand[RaiseCount - 2],
                                     Hand[RaiseCount - 1]);
     if (!verdict) return;
-    const bool worse = m_hasGamble && m_gamble.Better >= 0 && guess != m_gamble.Better;
+    const bool worse = m_hasGamble && IsWeakerGuess(m_gamble.Choice, guess);
     m_stats.RecordGuess(verdict->right, worse, HandWin.Raw() / Currency::Scale);
     SaveSoon();
     ShowStatistics();
@@ -532,29 +538,39 @@ void AdvisorWindow::ShowGamble() {
         return;
     }
     const GambleAdvice& a = m_gamble;
+    // At the limit only the TAKE line is left to say.
+    lblSeen->setVisible(a.Guesses > 0);
     lblSeen->setText(AdvisorText("Cards Seen").arg(52 - a.CardsLeft).arg(a.CardsLeft));
     if (chances) {
         lblNextGuess->setText(AdvisorText("Next Guess"));
         barHigh->setValue(int(a.HighOrRed.Value() * 10000 + 0.5));
-        barHigh->setFormat(Chance(a.HighOrRed));
+        barHigh->setFormat(ChanceText(a.HighOrRed, a.CardsLeft));
         barLow->setValue(int(a.LowOrBlack.Value() * 10000 + 0.5));
-        barLow->setFormat(Chance(a.LowOrBlack));
-        lblAdvice->setText(
-            a.Better < 0 ? AdvisorText("Advice Either")
-                         : AdvisorText("Advice Guess")
-                               .arg(AdvisorText(a.Better == 1 ? (redBlack ? "Red" : "Higher")
-                                                              : (redBlack ? "Black" : "Lower"))));
+        barLow->setFormat(ChanceText(a.LowOrBlack, a.CardsLeft));
+        QString advice = a.Better < 0
+                             ? AdvisorText("Advice Either")
+                             : AdvisorText("Advice Guess").arg(GuessName(a.Better, redBlack));
+        if (a.Choice.Reason == GuessReason::Run)
+            advice += QLatin1Char('\n') + AdvisorText("Advice Run")
+                                              .arg(GuessName(a.Better, redBlack))
+                                              .arg(a.Guesses)
+                                              .arg(PercentText(a.Choice.Run[a.Better].Value()),
+                                                   PercentText(a.Choice.Run[1 - a.Better].Value()));
+        lblAdvice->setText(advice);
     }
     QString value;
     if (a.Guesses == 0) {
         value = AdvisorText("No Gamble Left");
     } else {
         if (!chances) value = AdvisorText("Reference To Come") + QLatin1Char('\n');
-        value += AdvisorText("Gamble Value")
-                     .arg(a.Guesses)
-                     .arg(int64_t(1) << a.Guesses)
-                     .arg(Percent(a.WinToLimit.Value(), 2))
-                     .arg(Credits(a.Worth(), 3));
+        value += a.Guesses == 1 ? AdvisorText("Gamble Value Once")
+                                      .arg(PercentText(a.WinToLimit.Value()),
+                                           QLocale().toString(a.Worth(), 'f', 2))
+                                : AdvisorText("Gamble Value")
+                                      .arg(a.Guesses)
+                                      .arg(int64_t(1) << a.Guesses)
+                                      .arg(PercentText(a.WinToLimit.Value()),
+                                           QLocale().toString(a.Worth(), 'f', 2));
     }
     lblGambleValue->setText(value);
 }
@@ -576,22 +592,22 @@ void AdvisorWindow::ShowStatistics() {
     row(AdvisorText("Hands"), QLocale().toString(qlonglong(s.Hands)), true);
     row(AdvisorText("Staked"), QLocale().toString(qlonglong(s.Staked)));
     row(AdvisorText("Paid"), QLocale().toString(qlonglong(s.Paid)));
-    row(AdvisorText("Return"), s.Staked ? Percent(s.Return()) : QStringLiteral("-"), true);
-    row(AdvisorText("Exact Return"), Percent(exact));
+    row(AdvisorText("Return"), s.Staked ? PercentText(s.Return()) : QStringLiteral("-"), true);
+    row(AdvisorText("Exact Return"), PercentText(exact));
     row(AdvisorText("Lost"),
-        Credits(s.LostValue(), 2) +
-            (s.Staked ? QStringLiteral(" (%1)").arg(Percent(s.LostValue() / s.Staked, 2))
+        CreditsText(s.LostValue()) +
+            (s.Staked ? QStringLiteral(" (%1)").arg(PercentText(s.LostValue() / s.Staked))
                       : QString()));
     row(AdvisorText("Mistakes"), QLocale().toString(qlonglong(s.MistakeCount())), true);
     const char* kinds[MistakeKindCount] = {"Too Few", "Too Many", "Other Cards", "Wrong Guess"};
     for (int k = 0; k < MistakeKindCount; ++k)
         row(QStringLiteral("    ") + AdvisorText(kinds[k]),
             QLocale().toString(qlonglong(s.Mistakes[k])));
-    row(AdvisorText("Gamble"), QStringLiteral("%1/%2, +%3, -%4")
-                                   .arg(s.GuessesRight)
-                                   .arg(s.Guesses)
-                                   .arg(s.GambleWon)
-                                   .arg(s.GambleLost));
+    const QLocale locale;
+    row(AdvisorText("Gamble"),
+        QStringLiteral("%1/%2, %3, %4")
+            .arg(locale.toString(qlonglong(s.GuessesRight)), locale.toString(qlonglong(s.Guesses)),
+                 SignedCount(locale, s.GambleWon), SignedCount(locale, -s.GambleLost)));
 
     lstHands->clear();
     for (int c = HandCategoryCount - 1; c >= 0; --c) {

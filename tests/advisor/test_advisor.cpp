@@ -28,8 +28,9 @@ std::array<int16_t, 5> Cards(std::initializer_list<int> cards) {
     return a;
 }
 
+// Credits as the Advisor shows them: two decimals.
 QString CreditsText(double v) {
-    return QLocale().toString(v, 'f', 4);
+    return QLocale().toString(v, 'f', 2);
 }
 
 // The first suit class of the engine's deals with more than one best hold.
@@ -101,6 +102,9 @@ class AdvisorTest : public QObject {
     void gambleChancesFromTheCardsSeen();
     void redOrBlackChances();
     void nothingBeatsAnAce();
+    void theNextCardDecidesTheAdvice_data();
+    void theNextCardDecidesTheAdvice();
+    void atTheLimitOnlyTake();
     void guessesAndHandsAreCounted();
     void statisticsSurviveARestart();
     void damagedStatisticsStartAfresh_data();
@@ -277,8 +281,9 @@ void AdvisorTest::gambleChancesFromTheCardsSeen() {
     QCOMPARE(advisor->lblAdvice->text(), QString::fromUtf8("Consiglio: scegli PIÙ ALTA."));
     LanguageFile = "ENGLISH.LNG";
     LoadAdvisorTexts();
-    QCOMPARE(advisor->barHigh->format(),
-             QString("13/23 = ") + QLocale().toString(56.52, 'f', 2) + " %");
+    advisor->SetCaptions();
+    // A count of the deck, not the reduced 13/23.
+    QCOMPARE(advisor->barHigh->format(), QString("26 of 46, 56.5 %"));
 
     // After a right guess on the three of diamonds, the next raise compares
     // with it: 45 left, six of them (the other 2s and 3s) at or below it.
@@ -330,6 +335,88 @@ void AdvisorTest::nothingBeatsAnAce() {
     QCOMPARE(a.Better, 0);
     QVERIFY(!advisor->barHigh->isHidden());
     QCOMPARE(advisor->lblAdvice->text(), QString("Advice: guess LOWER."));
+}
+
+void AdvisorTest::theNextCardDecidesTheAdvice_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QList<int>>("dealt"); // all five held but where drawn says
+    QTest::addColumn<QList<int>>("drawn"); // replacements for positions 5, 4, ...
+    QTest::addColumn<int>("reference");
+    QTest::addColumn<QString>("advice");
+    QTest::addColumn<int>("guess");
+    QTest::addColumn<int>("weaker"); // the guess counted as the weaker one
+    // Four twos and a drawn three of clubs, the three of spades to compare
+    // with: RED 23 against BLACK 22 of 45. Gambled to the limit, both tie.
+    QTest::newRow("RED one card ahead, four guesses left")
+        << 1 << QList<int>{Hearts(2), Diamonds(2), Clubs(2), Spades(2), Hearts(3)}
+        << QList<int>{Clubs(3)} << Spades(3) << QString("Advice: guess RED.") << 0 << 1;
+    QTest::newRow("the better colour is no mistake")
+        << 1 << QList<int>{Hearts(2), Diamonds(2), Clubs(2), Spades(2), Hearts(3)}
+        << QList<int>{Clubs(3)} << Spades(3) << QString("Advice: guess RED.") << 1 << 0;
+    // A flush of hearts A, 8, 9, 10, J against the seven of hearts: 23 above,
+    // 23 at or below; over the four guesses left HIGHER wins more.
+    QTest::newRow("even next card, the run decides")
+        << 0 << QList<int>{Hearts(1), Hearts(8), Hearts(9), Hearts(10), Hearts(11)} << QList<int>{}
+        << Hearts(7)
+        << QString("Advice: guess HIGHER.\nEqual on the next card; HIGHER wins more over the 4 "
+                   "guesses left: 20.32 % against 19.28 %.")
+        << 0 << 1;
+}
+
+void AdvisorTest::theNextCardDecidesTheAdvice() {
+    QFETCH(int, mode);
+    QFETCH(QList<int>, dealt);
+    QFETCH(QList<int>, drawn);
+    QFETCH(int, reference);
+    QFETCH(int, guess);
+    QFETCH(int, weaker);
+    AdvisorFixture f;
+    RaiseMode = int16_t(mode);
+    AdvisorWindow* advisor = f.OpenAdvisor();
+    f.StartHand();
+    f.Deck({dealt[0], dealt[1], dealt[2], dealt[3], dealt[4]});
+    f.table->imgDeal_MouseDown(1);
+    for (int p = 0; p < 5 - drawn.size(); ++p)
+        f.table->imgCard_MouseDown(p, 1);
+    for (int card : drawn)
+        f.Deck({card});
+    f.table->imgDeal_MouseDown(1);
+    QCOMPARE(f.table->GameMode, int16_t(ModeWin));
+    f.Deck({reference});
+    f.table->imgRaise_MouseDown(1);
+    QTEST(advisor->lblAdvice->text(), "advice");
+    // The card after it: only the button chosen counts here.
+    f.Deck({guess == 1 ? Clubs(13) : Diamonds(4)});
+    (guess == 1 ? f.table->imgHigh_MouseDown(1) : f.table->imgLow_MouseDown(1));
+    QCOMPARE(advisor->Statistics().Guesses, int64_t(1));
+    QCOMPARE(advisor->Statistics().Mistakes[MistakeGuess], int64_t(weaker));
+}
+
+// Four right guesses: Raise is off and TAKE is all that is left to say.
+void AdvisorTest::atTheLimitOnlyTake() {
+    AdvisorFixture f;
+    AdvisorWindow* advisor = f.OpenAdvisor();
+    f.StartHand();
+    f.Deal({Hearts(2), Hearts(5), Hearts(7), Hearts(9), Hearts(11)}, {1, 2, 3, 4, 5});
+    f.Draw();
+    f.Deck({Clubs(7)});
+    f.table->imgRaise_MouseDown(1);
+    f.Deck({Diamonds(12)});
+    f.table->imgHigh_MouseDown(1);
+    for (int card : {Spades(3), Clubs(13), Diamonds(2)}) {
+        f.table->imgRaise_MouseDown(1);
+        f.Deck({card});
+        (card == Clubs(13) ? f.table->imgHigh_MouseDown(1) : f.table->imgLow_MouseDown(1));
+    }
+    QCOMPARE(f.table->GameMode, int16_t(ModeWin));
+    QVERIFY(!f.table->imgRaise->isEnabled());
+    QCOMPARE(advisor->Statistics().GuessesRight, int64_t(4));
+    QVERIFY(!advisor->Gamble().HasNextGuess);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{advisor->lblSeen, advisor->lblNextGuess, advisor->barHigh,
+                                         advisor->barLow, advisor->lblAdvice})
+        QVERIFY(w->isHidden());
+    QCOMPARE(advisor->lblGambleValue->text(), QString("No guess is left: TAKE the win."));
 }
 
 void AdvisorTest::guessesAndHandsAreCounted() {
