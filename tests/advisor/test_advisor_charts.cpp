@@ -75,13 +75,8 @@ void AdvisorChartsTest::chartsShowTheStatistics() {
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines[0]->name(), AdvisorText("Return"));
     QCOMPARE(lines[1]->name(), AdvisorText("Exact Return"));
-    QList<QPointF> played{{0, 0}};
-    double top = exact;
-    for (const auto& [hand, value] : s.History) {
-        played << QPointF(double(hand), value * 100.0);
-        top = std::max(top, value * 100.0);
-    }
-    QCOMPARE(played.size(), 3);
+    // 14 paid for 2 staked, then nothing more for 1 more staked.
+    const QList<QPointF> played{{0, 0}, {1, 700.0}, {2, 1400.0 / 3.0}};
     QCOMPARE(Points(lines[0]), played);
     QCOMPARE(Points(lines[1]), (QList<QPointF>{{0, exact}, {2, exact}}));
     auto* handsAxis = qobject_cast<QValueAxis*>(returns->axes(Qt::Horizontal).value(0));
@@ -89,7 +84,8 @@ void AdvisorChartsTest::chartsShowTheStatistics() {
     QVERIFY(handsAxis && percentAxis);
     QCOMPARE(handsAxis->max(), 2.0);
     QCOMPARE(percentAxis->min(), 0.0);
-    QCOMPARE(percentAxis->max(), std::ceil(top / 50.0) * 50.0);
+    // The highest point, rounded up to a step of 50 %.
+    QCOMPARE(percentAxis->max(), 700.0);
 
     QChart* hands = ChartTitled(advisor, AdvisorText("Hands"));
     QVERIFY(hands);
@@ -101,13 +97,11 @@ void AdvisorChartsTest::chartsShowTheStatistics() {
     QCOMPARE(sets[0]->label(), AdvisorText("Count"));
     QCOMPARE(sets[1]->label(), AdvisorText("Expected"));
     QStringList names;
-    double most = 1;
-    for (int c = 1; c <= 8; ++c) {
+    for (int c = 1; c < HandCategoryCount; ++c) {
         // A count of 0 is drawn at the floor of the log scale.
         QCOMPARE(sets[0]->at(c - 1), std::max(double(s.Counts[c]), 0.1));
         QCOMPARE(sets[1]->at(c - 1), std::max(s.Expected[c], 0.1));
         names << Txt("SCORE TABLE", CategoryKey(c));
-        most = std::max({most, double(s.Counts[c]), s.Expected[c]});
     }
     QCOMPARE(sets[0]->at(HandFlush - 1), 1.0);
     auto* categories = qobject_cast<QBarCategoryAxis*>(hands->axes(Qt::Vertical).value(0));
@@ -115,7 +109,8 @@ void AdvisorChartsTest::chartsShowTheStatistics() {
     QVERIFY(categories && counts);
     QCOMPARE(categories->categories(), names);
     QCOMPARE(counts->min(), 0.1);
-    QCOMPARE(counts->max(), std::pow(10.0, std::ceil(std::log10(most * 1.5))));
+    // One flush is the most of any row: the next power of ten above 1.5.
+    QCOMPARE(counts->max(), 10.0);
 
     // A hand played while the page shows is drawn at once.
     f.StartHand();

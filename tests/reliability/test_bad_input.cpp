@@ -386,6 +386,10 @@ class TestBadInput : public QObject {
         QFETCH(QByteArray, bytes);
         QStringList rows;
         EnterATopScore(bytes, rows);
+        // Below the new score, the rows the cut file still holds whole, then
+        // score 0 with an empty name where it was cut.
+        CompareOutcome(Outcome::Partial, rows.mid(1), TopTenShown(false).mid(0, 9),
+                       QStringList(9, QStringLiteral(" |0 ")));
     }
 
     void savedGame_data() {

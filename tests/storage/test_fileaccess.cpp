@@ -19,6 +19,7 @@
 #include <functional>
 #include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -94,10 +95,32 @@ class TestFileAccess : public QObject {
             QCOMPARE(read.bytes,
                      c.status == RegularFileRead::Read ? QByteArray("0123456789") : QByteArray());
         }
+    }
+
+    void UnreadableFileIsTold() {
+        // A file its reader may not read. Root reads every file, so as root
+        // the read is made by a child that has given up root for nobody.
+        QTemporaryDir dir;
+        const QString file = dir.filePath("file");
+        WriteBytes(file, "0123456789");
+        QVERIFY(QFile::setPermissions(file, QFile::WriteOwner));
         if (geteuid() != 0) {
-            QFile::setPermissions(file, QFile::WriteOwner);
             QCOMPARE(ReadRegularFile(file).status, RegularFileRead::Unreadable);
+            return;
         }
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                      QFile::ExeOwner | QFile::ExeOther));
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            const uid_t nobody = 65534;
+            if (setgid(nobody) != 0 || setuid(nobody) != 0) _exit(100);
+            _exit(int(ReadRegularFile(file).status));
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), int(RegularFileRead::Unreadable));
     }
 
     // A new file gets the mode asked for, less the umask; a replaced one

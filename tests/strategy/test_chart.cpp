@@ -2,6 +2,7 @@
 // chart strictly against the optimum.
 
 #include "strategy/StrategyChart.h"
+#include "tests/support/ExactFigures.h"
 
 #include <QStringList>
 #include <QTest>
@@ -52,7 +53,7 @@ class TestChart : public QObject {
     void FollowingTheChartIsCloseToTheOptimum() {
         StrategyEngine engine;
         const Chart c = BuildChart(engine);
-        QCOMPARE(c.Optimum, (Fraction{8771749418, 9657572925}));
+        QCOMPARE(c.Optimum, (Fraction{OptimalReturnNumerator, OptimalReturnDenominator}));
         const double lost = 100 * (c.Optimum.Value() - c.Return.Value());
         QVERIFY2(lost >= 0 && lost < 0.05, qPrintable(QString::number(lost)));
         // Every deal is decided by exactly one line; made hands head the chart.

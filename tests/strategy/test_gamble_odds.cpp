@@ -2,6 +2,7 @@
 // the fields the table's gamble reads (Value, Color of the card record).
 
 #include "rules/mdlCards.h"
+#include "rules/mdlMoney.h"
 #include "strategy/GambleOdds.h"
 #include "strategy/StrategyEngine.h"
 
@@ -183,6 +184,31 @@ class TestGambleOdds : public QObject {
             for (int k = 1; k <= 4; ++k)
                 QVERIFY(GambleWinChance(0, 0, GambleMode(mode), k).Value() * (1 << k) >= 1);
         QCOMPARE(GambleWinChance(0, 0, GambleHigherLower, 0), (Fraction{1, 1}));
+    }
+
+    void NextGuessAgreesWithTheTable() {
+        // Every previous card, every next one, both modes and both guesses:
+        // the chance of the next guess counts exactly the cards the table's
+        // own verdict calls right.
+        for (GambleMode mode : {GambleHigherLower, GambleRedBlack})
+            for (GambleGuess guess : {GuessHighOrRed, GuessLowOrBlack})
+                for (int16_t previous = 1; previous <= PlayingCards; ++previous) {
+                    int64_t right = 0;
+                    for (int next = 1; next <= PlayingCards; ++next)
+                        if (next != previous)
+                            right +=
+                                JudgeGuess(mode, guess, DescribeCard(previous), DescribeCard(next))
+                                    ->right;
+                    const Fraction chance =
+                        NextGuessChance(MakeCardSet({previous}), previous, mode, guess);
+                    QVERIFY2(chance == (Fraction{right, PlayingCards - 1}),
+                             qPrintable(QStringLiteral("mode %1 guess %2 after %3: %4/%5")
+                                            .arg(mode)
+                                            .arg(guess)
+                                            .arg(CardName(previous).c_str())
+                                            .arg(chance.Numerator)
+                                            .arg(chance.Denominator)));
+                }
     }
 
     void BadArguments() {

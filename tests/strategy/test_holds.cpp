@@ -3,6 +3,7 @@
 
 #include "rules/mdlHands.h"
 #include "strategy/StrategyEngine.h"
+#include "tests/support/ExactFigures.h"
 
 #include <QTest>
 
@@ -179,7 +180,7 @@ class TestHolds : public QObject {
 
         StrategyEngine engine;
         const GameReturn r = engine.AnalyseGame(true);
-        QCOMPARE(r.Return, (Fraction{8771749418, 9657572925}));
+        QCOMPARE(r.Return, (Fraction{OptimalReturnNumerator, OptimalReturnDenominator}));
         // The chances of the nine outcomes add up to one and weigh up to the
         // return.
         __int128 chance = 0, pays = 0;
@@ -196,13 +197,13 @@ class TestHolds : public QObject {
 
     void TiesAreFound() {
         // About one deal in ninety has two equally good holds (two ways to
-        // the same draw): a comparison that is not exact misses them.
+        // the same draw): a comparison that is not exact misses some, or
+        // finds ties that are not.
         StrategyEngine engine;
         int64_t tied = 0;
         for (const DealClass& d : DealClasses())
             if (std::popcount(engine.AnalyseHand(d.Cards).BestHolds) > 1) tied += d.Weight;
-        const double share = double(tied) / AllHands;
-        QVERIFY2(share > 0.010 && share < 0.012, qPrintable(QString::number(share)));
+        QCOMPARE(tied, TiedDeals);
     }
 
     void ChangedPayTable() {

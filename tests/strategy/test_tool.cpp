@@ -1,5 +1,7 @@
 // The quintalor-strategy command line: what it prints and how it fails.
 
+#include "tests/support/ExactFigures.h"
+
 #include <QProcess>
 #include <QTest>
 
@@ -25,8 +27,10 @@ class TestTool : public QObject {
     void Commands_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("out");
-        QTest::newRow("pay table and return")
-            << QStringList{} << QStringLiteral("8771749418 / 9657572925 = 90.827679854 %");
+        QTest::newRow("pay table and return") << QStringList{}
+                                              << QStringLiteral("%1 / %2 = 90.827679854 %")
+                                                     .arg(OptimalReturnNumerator)
+                                                     .arg(OptimalReturnDenominator);
         QTest::newRow("hand: suited 9-T-J first")
             << QStringList{"hand", "9s", "Ts", "Js", "2d", "2c"}
             << QStringLiteral("*  1 9s Ts Js -- --");
