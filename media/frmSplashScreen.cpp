@@ -6,6 +6,7 @@
 #include "controls/mdlWindowServices.h"
 #include "media/mdlCopyright.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QResizeEvent>
@@ -34,6 +35,23 @@ void frmSplashScreen::InitForm() {
     SetTopMost(this, true);
     SetCaptions();
     imgSplash->SetPicture(Picture);
+}
+
+void frmSplashScreen::ShowPainted() {
+    show();
+    // Each sync is a round trip to the window system: the window's expose
+    // has come in and been painted once Painted() says so, and the last
+    // sync sees the paint itself through to the screen.
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        QGuiApplication::sync();
+    } while (!m_painted && waited.elapsed() < MaxPaintWaitMs);
+    QGuiApplication::sync();
+}
+
+void frmSplashScreen::paintEvent(QPaintEvent*) {
+    m_painted = true;
 }
 
 void frmSplashScreen::SetCaptions() {

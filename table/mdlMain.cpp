@@ -79,7 +79,7 @@ std::unique_ptr<frmVideoPoker> StartUp(clsSingleInstance& instance, const QStrin
     platform::FinishLoadingFontConfig();
     auto splash = std::make_unique<frmSplashScreen>();
     splash->InitForm();
-    splash->show();
+    splash->ShowPainted();
     os.DoEvents();
     // The table's pictures are drawn and the sounds made ready while the
     // splash screen waits, and the wait is what is left of its 1,500 ms: the
