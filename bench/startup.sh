@@ -5,6 +5,11 @@
 #   splash    exec to the splash screen painted
 #   table     the table painted, less the splash painted and its 1,500 ms
 #   peak      the peak memory of the whole start-up
+#   blank     the starts whose splash window was on the screen without its
+#             picture: mapped more than two frames (33 ms) before its first
+#             paint (the paint itself takes up to one on a busy machine), or
+#             first painted with fewer than 64 colours (the picture shows
+#             hundreds)
 #   reference exec to Aisleriot's first window painted, and its peak memory
 #             one second after
 # Every figure is the median of the rounds. One run of each program comes
@@ -43,15 +48,16 @@ fresh() {
     echo "HOME=$d/home XDG_CONFIG_HOME=$d/config XDG_RUNTIME_DIR=$d/runtime"
 }
 
-# quintalor <binary> <label>: appends "label splash table peak" to results.
+# quintalor <binary> <label>: appends "label splash table peak blank" to results.
 quintalor() {
-    local out splash table peak
+    local out splash table peak blank
     # shellcheck disable=SC2046
-    out=$(env $(fresh) QUINTALOR_EXIT_AFTER_START=1 "$watch" -- "$1" 2>/dev/null)
+    out=$(env $(fresh) QUINTALOR_EXIT_AFTER_START=1 "$watch" --colours 400x247 -- "$1" 2>/dev/null)
     splash=$(awk '$1 == "paint" && $3 == "400x247" {print $2; exit}' <<<"$out")
+    blank=$(awk '$1 == "paint" && $3 == "400x247" {print ($5 > 33 || $7 < 64) ? 1 : 0; exit}' <<<"$out")
     table=$(awk '$1 == "paint" && $3 == "663x478" {print $2; exit}' <<<"$out")
     peak=$(awk '$1 == "peak-rss" {print $2}' <<<"$out")
-    echo "$2 $splash $(awk -v t="$table" -v s="$splash" 'BEGIN {print t - s - 1500}') $peak" \
+    echo "$2 $splash $(awk -v t="$table" -v s="$splash" 'BEGIN {print t - s - 1500}') $peak ${blank:-1}" \
         >>"$scratch/results"
 }
 
@@ -75,6 +81,7 @@ done
 
 median() { sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 col() { awk -v l="$1" -v c="$2" '$1 == l {print $c}' "$scratch/results" | median; }
+sum() { awk -v l="$1" -v c="$2" '$1 == l {n += $c} END {print n + 0}' "$scratch/results"; }
 
 echo "$rounds rounds, interleaved, medians (session bus: ${DBUS_SESSION_BUS_ADDRESS:+yes})"
 ref_paint= ref_peak=
@@ -98,4 +105,5 @@ for label in quintalor baseline; do
             'BEGIN {printf "   (%.2f of the reference'"'"'s first window, %.2f of its memory)", s / r, p / q}'
     fi
     echo
+    echo "$label splash first painted blank in $(sum "$label" 5) of $rounds starts"
 done
