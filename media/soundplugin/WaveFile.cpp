@@ -45,7 +45,10 @@ int SampleAt(const char* p, int bits) {
 
 Samples ToStreamFormat(const Format& f, const char* data, size_t bytes) {
     const size_t frameBytes = static_cast<size_t>(f.channels) * (f.bits / 8);
-    const size_t frames = bytes / frameBytes;
+    // Only as many frames as make the longest sound kept.
+    const size_t frames = std::min<uint64_t>(
+        bytes / frameBytes,
+        (static_cast<uint64_t>(MaxSoundSamples) * f.rate + StreamRate - 1) / StreamRate);
     Samples mono(frames);
     for (size_t i = 0; i < frames; ++i) {
         int sum = 0;
@@ -56,8 +59,9 @@ Samples ToStreamFormat(const Format& f, const char* data, size_t bytes) {
     if (f.rate == StreamRate || frames == 0) return mono;
 
     // Linear interpolation: these are short effects, not music.
-    const size_t outFrames = static_cast<size_t>(
-        std::max<uint64_t>(1, static_cast<uint64_t>(frames) * StreamRate / f.rate));
+    const size_t outFrames =
+        std::min<uint64_t>(MaxSoundSamples, std::max<uint64_t>(1, static_cast<uint64_t>(frames) *
+                                                                      StreamRate / f.rate));
     Samples out(outFrames);
     for (size_t j = 0; j < outFrames; ++j) {
         const double at = static_cast<double>(j) * f.rate / StreamRate;

@@ -16,10 +16,15 @@ constexpr int StreamRate = 22050;
 // sound effect and is not read.
 constexpr qint64 MaxWaveFileBytes = 1 << 20;
 
+// The longest sound kept: a small file of a low rate would otherwise grow
+// many times over when resampled.
+constexpr size_t MaxSoundSamples = 10 * StreamRate;
+
 using Samples = std::vector<int16_t>;
 
 // PCM of 8, 16, 24 or 32 bits, any number of channels and any common rate,
-// mixed down to mono and resampled. Nothing for anything else.
+// mixed down to mono and resampled, its first MaxSoundSamples kept. Nothing
+// for anything else.
 std::optional<Samples> DecodeWave(QByteArrayView file);
 
 // Reads and decodes the file at path. Nothing when it is no regular file

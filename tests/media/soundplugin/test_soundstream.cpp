@@ -173,6 +173,15 @@ void TestSoundStream::resamplesToTheStreamRate() {
     const auto slow = sound::DecodeWave(Wave(1, 1, sound::StreamRate / 2, 16, Pcm16({0, 1000})));
     QVERIFY(slow);
     QCOMPARE(*slow, (Samples{0, 500, 1000, 1000}));
+    // Twenty seconds at a low rate keep the first ten, not twenty-two times the file.
+    const auto longer = sound::DecodeWave(Wave(1, 1, 1000, 8, QByteArray(20000, '\x90')));
+    QVERIFY(longer);
+    QCOMPARE(longer->size(), sound::MaxSoundSamples);
+    QCOMPARE(longer->back(), int16_t(0x1000));
+    const auto atRate =
+        sound::DecodeWave(Wave(1, 1, sound::StreamRate, 8, QByteArray(300000, '\x90')));
+    QVERIFY(atRate);
+    QCOMPARE(atRate->size(), sound::MaxSoundSamples);
 }
 
 void TestSoundStream::refuses_data() {
