@@ -1,5 +1,7 @@
 #include "platform/SettingsText.h"
 
+#include "platform/SettingsFile.h"
+
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QStringList>
@@ -397,7 +399,9 @@ QByteArray SettingsText::Serialise() const {
         for (const auto& [key, entry] : keys) {
             EscapeKey(key, out);
             out += '=';
-            if (entry->spelling)
+            // A spelling that would look typed once its key is escaped
+            // ("#k=@Variant(...)" becomes "%23k=...") is spelt anew, as text.
+            if (entry->spelling && !HoldsForeignValue("k=" + *entry->spelling))
                 out += *entry->spelling;
             else
                 EscapeText(entry->text, out);

@@ -7,7 +7,8 @@
 // undone. Written back, the file looks as Qt writes it: sections and keys in
 // the order of their names, keys escaped ("Start%20Credit"), texts quoted and
 // escaped as Qt does, so a file written by either reads the same in both.
-// Keys the game does not write keep their value's spelling as it stands.
+// Keys the game does not write keep their value's spelling as it stands,
+// unless it is one that would have the file set aside as damaged.
 
 #include <QByteArray>
 #include <QString>

@@ -323,6 +323,38 @@ class TestSettingsStore : public QObject {
             QCOMPARE(desktop.ReadSetting(v.section, v.key, "unset"), v.value);
     }
 
+    // Keys of the player's own that the game does not write keep their texts
+    // through its writes, and the file stays one the store reads.
+    void otherKeysKeepTheirTexts_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("typed value under a key named with #")
+            << "[Layout]\n#Own=" + HugeVariant + "\n"
+            << "Layout/#Own";
+        QTest::newRow("escaped at")
+            << QByteArray("[Layout]\nOwn=\\x40Rect(1 2 3 4)\n") << "Layout/Own";
+        QTest::newRow("quoted across a line end")
+            << QByteArray("[Layout]\nOwn=\"131\n\",@Point(1 2)\n") << "Layout/Own";
+        QTest::newRow("list") << QByteArray("[Own]\nk= a , b ,\"c, d\"\n") << "Own/k";
+    }
+    void otherKeysKeepTheirTexts() {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, key);
+        const std::optional<QString> before = SettingsText::Parse(text).Value(key);
+        QVERIFY(before);
+        Plant(text);
+        const qsizetype slash = key.indexOf('/');
+        {
+            QtPlatform desktop;
+            QVERIFY(desktop.WriteSettings(GameWrite));
+        }
+        QtPlatform desktop;
+        QCOMPARE(desktop.ReadSetting(key.left(slash), key.mid(slash + 1), "unset"), *before);
+        QCOMPARE(desktop.ReadSetting("Layout", "Theme", "unset"), QString("@131"));
+        QVERIFY(!desktop.TakeSettingsSetAside());
+        QCOMPARE(Beside(), QStringList());
+    }
+
     // The store takes no lock file: whatever a killed writer of an earlier
     // version left at the lock's name never holds a write, and the write
     // leaves nothing beside the store.
