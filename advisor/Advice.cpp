@@ -1,7 +1,5 @@
 #include "advisor/Advice.h"
 
-#include "rules/mdlMoney.h"
-
 #include <algorithm>
 #include <bit>
 
@@ -27,26 +25,6 @@ int ClassifyHold(const HoldValues& values, unsigned held) {
     if ((held & nearest) == held) return MistakeTooFew;
     if ((held & nearest) == nearest) return MistakeTooMany;
     return MistakeOther;
-}
-
-unsigned HeldMask(const std::array<int16_t, 6>& held) {
-    unsigned mask = 0;
-    for (int p = 0; p < 5; ++p)
-        if (held[p] == 1) mask |= 1u << p;
-    return mask;
-}
-
-int GuessesLeft(int raiseCount, int maxRaise, bool guessPending) {
-    int r = raiseCount, guesses = 0;
-    if (guessPending) {
-        if (r == 1) r = 2;
-        guesses = 1;
-    }
-    while (RaiseAllowed(r, maxRaise) && guesses < 5) {
-        r = r + 1 == 1 ? 2 : r + 1; // a first raise deals the reference card, its guess position 2
-        ++guesses;
-    }
-    return guesses;
 }
 
 GambleAdvice AdviseGamble(CardSet seen, int16_t previous, GambleMode mode, int guessesLeft) {

@@ -1,7 +1,7 @@
 #pragma once
 // The Advisor's reading of the table: the holds of a dealt hand ranked by
 // value, what a hold costs against the best, and the gamble's chances. Pure
-// functions over the strategy engine; the table's state is passed in.
+// functions over the strategy engine; what the table shows is passed in.
 
 #include "advisor/GuessChoice.h"
 #include "strategy/GambleOdds.h"
@@ -28,13 +28,6 @@ enum MistakeKind : int {
 // The kind of a hold that is not a best hold, against the lowest best hold it
 // is closest to; -1 for a best hold.
 int ClassifyHold(const strategy::HoldValues& values, unsigned held);
-
-// The hold flags of the table as a mask.
-unsigned HeldMask(const std::array<int16_t, 6>& held);
-
-// The guesses still to come: in the guess mode the pending one included,
-// in the win mode those the player may still raise for.
-int GuessesLeft(int raiseCount, int maxRaise, bool guessPending);
 
 struct GambleAdvice {
     // Whether the card to compare with is known, so the next guess has chances.

@@ -11,8 +11,10 @@
 namespace advisor {
 
 AdvisorLink::AdvisorLink(QWidget* table, const std::array<QWidget*, 5>& cards,
-                         std::function<int()> gameMode)
-    : clsLinkLabel(table), m_table(table), m_cards(cards), m_gameMode(std::move(gameMode)) {
+                         std::function<TableSnapshot()> snapshot,
+                         std::function<void(TableObserver*)> attach)
+    : clsLinkLabel(table), m_table(table), m_cards(cards), m_snapshot(std::move(snapshot)),
+      m_attach(std::move(attach)) {
     setFont(WindowFont(11, true, true));
     // Right-aligned with the commands, a little wider for the longer names.
     setGeometry(584, 196, 69, 13);
@@ -20,14 +22,17 @@ AdvisorLink::AdvisorLink(QWidget* table, const std::array<QWidget*, 5>& cards,
     SetColours(this, Qt::white);
     setAttribute(Qt::WA_TranslucentBackground);
     connect(this, &clsLinkLabel::clicked, this, &AdvisorLink::Toggle);
+    table->installEventFilter(this);
 }
 
 AdvisorLink::~AdvisorLink() {
+    // The link goes with the table: the Advisor has no table left to detach from.
+    m_attach = nullptr;
     delete m_advisor.data();
 }
 
 void AdvisorLink::SetCaptions() {
-    LoadAdvisorTexts();
+    LoadAdvisorTexts(m_snapshot().LanguageFile);
     setText(AdvisorText("Advisor"));
     // Qt takes a tooltip that looks like markup for markup: the text of the
     // language file goes in escaped, so it shows as written.
@@ -42,15 +47,19 @@ void AdvisorLink::Toggle() {
         m_advisor->close();
         return;
     }
-    m_advisor = new AdvisorWindow(m_table, m_cards);
-    m_advisor->InitForm(m_gameMode());
+    m_advisor = new AdvisorWindow(m_table, m_cards, [this](TableObserver* observer) {
+        if (m_attach) m_attach(observer);
+    });
+    m_advisor->InitForm(m_snapshot());
     m_advisor->show();
     // The table keeps the keys.
     m_table->activateWindow();
 }
 
-bool AdvisorLink::HandleKey(QKeyEvent* e) {
-    if (e->key() != Qt::Key_F2) return false;
+bool AdvisorLink::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_table || event->type() != QEvent::KeyPress ||
+        static_cast<QKeyEvent*>(event)->key() != Qt::Key_F2)
+        return false;
     Toggle();
     return true;
 }

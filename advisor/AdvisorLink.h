@@ -1,15 +1,17 @@
 #pragma once
 // The table's way to the Advisor: a link below the command column, in the
 // free corner above the fifth card, and the F2 key. It opens the Advisor
-// window and closes it again; nothing else of the table knows about it.
+// window and closes it again. The program's start-up puts it on the table and
+// tells it how to read the table and attach the Advisor; the table itself
+// knows nothing of it.
 
 #include "controls/clsLinkLabel.h"
+#include "rules/TableObserver.h"
 
 #include <QPointer>
 #include <array>
 #include <functional>
 
-class QKeyEvent;
 namespace advisor {
 
 class AdvisorWindow;
@@ -17,23 +19,30 @@ class AdvisorWindow;
 class AdvisorLink : public clsLinkLabel {
     Q_OBJECT
   public:
-    // gameMode: the table's mode now, for an Advisor opened in the middle of a hand.
+    // A child of table for as long as the table lives; cards: the table's
+    // five card controls. snapshot reads what the table shows now, for an
+    // Advisor opened in the middle of a hand; attach makes the open Advisor
+    // the table's observer (null: none).
     AdvisorLink(QWidget* table, const std::array<QWidget*, 5>& cards,
-                std::function<int()> gameMode);
+                std::function<TableSnapshot()> snapshot,
+                std::function<void(TableObserver*)> attach);
     ~AdvisorLink() override;
 
-    // Reads the texts; the table calls it from its InitForm, as for its own captions.
+    // Reads the texts in the table's language; after each of the table's own.
     void SetCaptions();
     // Opens the Advisor, or closes it when it is open.
     void Toggle();
-    // F2 toggles the Advisor; true when the key was it.
-    bool HandleKey(QKeyEvent* e);
     AdvisorWindow* Advisor() const;
+
+  protected:
+    // F2 on the table toggles the Advisor.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QWidget* m_table;
     std::array<QWidget*, 5> m_cards;
-    std::function<int()> m_gameMode;
+    std::function<TableSnapshot()> m_snapshot;
+    std::function<void(TableObserver*)> m_attach;
     QPointer<AdvisorWindow> m_advisor;
 };
 

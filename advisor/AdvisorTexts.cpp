@@ -1,7 +1,6 @@
 #include "advisor/AdvisorTexts.h"
 
 #include "language/mdlLanguage.h"
-#include "rules/mdlGameState.h"
 #include "storage/FileAccess.h"
 
 #include <cstring>
@@ -99,12 +98,12 @@ QString AdvisorText(const char* key) {
     return QString();
 }
 
-void LoadAdvisorTexts() {
-    const QByteArray bytes = ReadRegularFile(LanguageFilePath(LanguageFile)).bytes;
+void LoadAdvisorTexts(const QString& languageFile) {
+    const QByteArray bytes = ReadRegularFile(LanguageFilePath(languageFile)).bytes;
     for (size_t i = 0; i < AdvisorTextKeys.size(); ++i)
         Texts[i] =
             LanguageText(bytes, Section, AdvisorTextKeys[i].key, AdvisorTextKeys[i].defaultText);
-    LoadedFrom = LanguageFile;
+    LoadedFrom = languageFile;
 }
 
 QString AdvisorTextsLanguage() {

@@ -15,8 +15,8 @@ extern const std::array<AdvisorTextKey, 62> AdvisorTextKeys;
 
 // The current text of ADVISOR/key. An unknown key asserts (empty in release).
 QString AdvisorText(const char* key);
-// Reads the section from LANGUAGE/STRINGS/<LanguageFile>.
-void LoadAdvisorTexts();
+// Reads the section from LANGUAGE/STRINGS/<languageFile>.
+void LoadAdvisorTexts(const QString& languageFile);
 // The language file the texts were read from.
 QString AdvisorTextsLanguage();
 

@@ -11,10 +11,10 @@
 #include "platform/Platform.h"
 #include "platform/PluginLoader.h"
 #include "resources/mdlPictures.h"
-#include "rules/mdlGameState.h"
+#include "rules/AppTitle.h"
+#include "rules/mdlCards.h"
 #include "rules/mdlHands.h"
 #include "rules/mdlMoney.h"
-#include "table/frmVideoPoker.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -106,13 +106,6 @@ QTreeWidget* MakeList(QWidget* parent, int columns) {
     return list;
 }
 
-CardSet SeenCards() {
-    CardSet seen = 0;
-    for (int n = 1; n <= 52; ++n)
-        if (Deck[n].Dealt) seen |= CardSet(1) << (n - 1);
-    return seen;
-}
-
 // The machine's exact return, worked out once.
 const GameReturn& ExactReturn(const StrategyEngine& engine) {
     static const GameReturn r = engine.AnalyseGame(false);
@@ -143,10 +136,11 @@ ChartFonts ChartFontsAt(int labelSize) {
 
 } // namespace
 
-AdvisorWindow::AdvisorWindow(QWidget* table, const std::array<QWidget*, 5>& cards)
+AdvisorWindow::AdvisorWindow(QWidget* table, const std::array<QWidget*, 5>& cards,
+                             std::function<void(TableObserver*)> attach)
     // Borderless as the table is: one title, its own, and nothing to maximise.
-    : QWidget(table, Qt::Tool | Qt::FramelessWindowHint), m_table(table), m_cards(cards),
-      m_engine(std::make_unique<StrategyEngine>()) {
+    : QWidget(table, Qt::Tool | Qt::FramelessWindowHint), m_table(table),
+      m_attach(std::move(attach)), m_cards(cards), m_engine(std::make_unique<StrategyEngine>()) {
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFont(WindowFont());
@@ -154,11 +148,11 @@ AdvisorWindow::AdvisorWindow(QWidget* table, const std::array<QWidget*, 5>& card
     CreateControls();
     marks = new BestHoldMarks(table, cards);
     table->installEventFilter(this);
-    AttachedAdvisor = this;
+    if (m_attach) m_attach(this);
 }
 
 AdvisorWindow::~AdvisorWindow() {
-    if (AttachedAdvisor == this) AttachedAdvisor = nullptr;
+    if (m_attach) m_attach(nullptr);
     delete marks;
     if (m_savePending) SaveStatistics(m_statsPath, m_stats);
 }
@@ -256,9 +250,10 @@ void AdvisorWindow::CreateControls() {
     });
 }
 
-void AdvisorWindow::InitForm(int gameMode) {
+void AdvisorWindow::InitForm(const TableSnapshot& table) {
+    m_now = table;
     setWindowIcon(LoadIconPicture(101));
-    LoadAdvisorTexts();
+    LoadAdvisorTexts(table.LanguageFile);
     m_statsPath = StatisticsPath();
     switch (LoadStatistics(m_statsPath, m_stats)) {
     case StatisticsLoad::Damaged:
@@ -281,10 +276,10 @@ void AdvisorWindow::InitForm(int gameMode) {
     SetCaptions();
     PlaceBesideTable();
     // Opened in the middle of a hand: what the table shows now.
-    if (gameMode == ModeHold)
+    if (table.Mode == ModeHold)
         AnalyseDeal();
     else
-        TableChanged(TableEvent::ModeEntered, gameMode);
+        ModeEntered(table);
 }
 
 void AdvisorWindow::SetCaptions() {
@@ -302,8 +297,8 @@ void AdvisorWindow::SetCaptions() {
     lstStatistics->setAccessibleName(AdvisorText("Statistics Page"));
     chkWarn->setText(AdvisorText("Warn"));
     chkWarn->setAccessibleName(AdvisorText("Warn"));
-    barHigh->setAccessibleName(AdvisorText(RaiseMode == 1 ? "Red" : "Higher"));
-    barLow->setAccessibleName(AdvisorText(RaiseMode == 1 ? "Black" : "Lower"));
+    barHigh->setAccessibleName(AdvisorText(m_now.RaiseMode == 1 ? "Red" : "Higher"));
+    barLow->setAccessibleName(AdvisorText(m_now.RaiseMode == 1 ? "Black" : "Lower"));
     cmdReset->setText(AdvisorText("Reset"));
     cmdReset->setAccessibleName(AdvisorText("Reset"));
     cmdClose->setText(AdvisorText("Close"));
@@ -363,50 +358,52 @@ void AdvisorWindow::keyPressEvent(QKeyEvent* e) {
     QCoreApplication::sendEvent(m_table, e);
 }
 
-void AdvisorWindow::TableChanged(TableEvent event, int detail) {
-    switch (event) {
-    case TableEvent::ModeEntered:
-        if (detail == ModeInsertCoin && AdvisorTextsLanguage() != LanguageFile) {
-            // The options changed the language; the table shows it from now on.
-            LoadAdvisorTexts();
-            SetCaptions();
-        }
-        if (detail == ModeHold || detail == ModeDraw) return;
-        m_hasDeal = false;
-        m_warnedMask = -1;
-        m_hasGamble = false;
-        if (detail == ModeWin || detail == ModeGuess) {
-            const int16_t previous = detail == ModeGuess
-                                         ? Hand[std::max<int>(RaiseCount, 2) - 2].Number
-                                         : (RaiseCount >= 2 ? Hand[RaiseCount - 1].Number : 0);
-            m_gamble = AdviseGamble(SeenCards(), previous, GambleMode(RaiseMode == 1),
-                                    GuessesLeft(RaiseCount, MaxRaise, detail == ModeGuess));
-            m_hasGamble = RaiseMode == 0 || RaiseMode == 1;
-            if (tabPages->currentIndex() == 0) tabPages->setCurrentIndex(1);
-        } else if (detail == ModeBetPlaced && tabPages->currentIndex() == 1) {
-            tabPages->setCurrentIndex(0);
-        }
-        marks->ClearMarks();
-        ShowHolds();
-        ShowGamble();
-        return;
-    case TableEvent::HandScored:
-        if (detail == ModeHold) AnalyseDeal();
-        if (detail == ModeDraw) RecordDraw();
-        return;
-    case TableEvent::HoldsChanged:
-        m_warnedMask = -1;
-        ShowYourHold();
-        return;
-    case TableEvent::GuessDealt:
-        RecordGuess(detail);
-        return;
+void AdvisorWindow::ModeEntered(const TableSnapshot& table) {
+    m_now = table;
+    const int mode = table.Mode;
+    if (mode == ModeInsertCoin && AdvisorTextsLanguage() != table.LanguageFile) {
+        // The options changed the language; the table shows it from now on.
+        LoadAdvisorTexts(table.LanguageFile);
+        SetCaptions();
     }
+    if (mode == ModeHold || mode == ModeDraw) return;
+    m_hasDeal = false;
+    m_warnedMask = -1;
+    m_hasGamble = false;
+    if (mode == ModeWin || mode == ModeGuess) {
+        m_gamble = AdviseGamble(table.SeenCards, table.PreviousCard,
+                                GambleMode(table.RaiseMode == 1), table.GuessesLeft);
+        m_hasGamble = table.RaiseMode == 0 || table.RaiseMode == 1;
+        if (tabPages->currentIndex() == 0) tabPages->setCurrentIndex(1);
+    } else if (mode == ModeBetPlaced && tabPages->currentIndex() == 1) {
+        tabPages->setCurrentIndex(0);
+    }
+    marks->ClearMarks();
+    ShowHolds();
+    ShowGamble();
 }
 
-bool AdvisorWindow::DrawAllowed() {
+void AdvisorWindow::HandScored(const TableSnapshot& table) {
+    m_now = table;
+    if (table.Mode == ModeHold) AnalyseDeal();
+    if (table.Mode == ModeDraw) RecordDraw();
+}
+
+void AdvisorWindow::HoldsChanged(const TableSnapshot& table) {
+    m_now = table;
+    m_warnedMask = -1;
+    ShowYourHold();
+}
+
+void AdvisorWindow::GuessDealt(const TableSnapshot& table, int16_t guess) {
+    m_now = table;
+    RecordGuess(guess);
+}
+
+bool AdvisorWindow::DrawAllowed(const TableSnapshot& table) {
+    m_now = table;
     if (!m_stats.WarnBeforeDraw || !m_hasDeal) return true;
-    const unsigned held = HeldMask(Held);
+    const unsigned held = table.HeldMask;
     if (((m_values.BestHolds >> held) & 1u) || m_warnedMask == int(held)) {
         m_warnedMask = -1;
         return true;
@@ -420,9 +417,8 @@ bool AdvisorWindow::DrawAllowed() {
 }
 
 void AdvisorWindow::AnalyseDeal() {
-    for (int p = 0; p < 5; ++p)
-        m_dealt[p] = Hand[p].Number;
-    m_dealtBet = Bet;
+    m_dealt = m_now.Cards;
+    m_dealtBet = m_now.Bet;
     m_values = m_engine->AnalyseHand(m_dealt);
     m_hasDeal = true;
     m_warnedMask = -1;
@@ -466,7 +462,7 @@ void AdvisorWindow::ShowHolds() {
 
 void AdvisorWindow::ShowYourHold() {
     if (!m_hasDeal) return;
-    const unsigned held = HeldMask(Held);
+    const unsigned held = m_now.HeldMask;
     const int bet = std::max<int>(m_dealtBet, 1);
     const unsigned best = m_values.Best();
     const int ties = std::popcount(m_values.BestHolds);
@@ -495,14 +491,17 @@ void AdvisorWindow::ShowYourHold() {
 void AdvisorWindow::RecordDraw() {
     marks->ClearMarks();
     if (!m_hasDeal) return;
-    const unsigned held = HeldMask(Held);
+    const unsigned held = m_now.HeldMask;
     const int bet = std::max<int>(m_dealtBet, 1);
-    const int category = EvaluateHand();
+    std::array<Card, 5> drawn;
+    for (int p = 0; p < 5; ++p)
+        drawn[p] = DescribeCard(m_now.Cards[p]);
+    const int category = EvaluateCards(drawn.data());
     const OutcomeCounts outcomes = m_engine->CountOutcomes(m_dealt);
     std::array<double, HandCategoryCount> chances{};
     for (int c = 0; c < HandCategoryCount; ++c)
         chances[c] = double(outcomes[held][c]) / double(DrawCount(held));
-    m_stats.RecordHand(bet, category, HandWin.Raw() / Currency::Scale,
+    m_stats.RecordHand(bet, category, m_now.Win.Raw() / Currency::Scale,
                        m_values.Expected(held) * bet, m_values.Expected(m_values.Best()) * bet,
                        ClassifyHold(m_values, held), chances);
     m_hasDeal = false;
@@ -511,19 +510,22 @@ void AdvisorWindow::RecordDraw() {
     if (tabPages->currentIndex() == 3) ShowCharts();
 }
 
-void AdvisorWindow::RecordGuess(int guess) {
-    if (RaiseCount < 2 || RaiseCount > 5) return;
-    const auto verdict = JudgeGuess(GambleMode(RaiseMode), GambleGuess(guess), Hand[RaiseCount - 2],
-                                    Hand[RaiseCount - 1]);
+void AdvisorWindow::RecordGuess(int16_t guess) {
+    // The card just dealt, and the one it is judged against.
+    const int position = m_now.RaiseCount;
+    if (position < 2 || !GuessPosition(position)) return;
+    const auto verdict = JudgeGuess(GambleMode(m_now.RaiseMode), GambleGuess(guess),
+                                    DescribeCard(m_now.Cards[position - 2]),
+                                    DescribeCard(m_now.Cards[position - 1]));
     if (!verdict) return;
     const bool worse = m_hasGamble && IsWeakerGuess(m_gamble.Choice, guess);
-    m_stats.RecordGuess(verdict->right, worse, HandWin.Raw() / Currency::Scale);
+    m_stats.RecordGuess(verdict->right, worse, m_now.Win.Raw() / Currency::Scale);
     SaveSoon();
     ShowStatistics();
 }
 
 void AdvisorWindow::ShowGamble() {
-    const bool redBlack = RaiseMode == 1;
+    const bool redBlack = m_now.RaiseMode == 1;
     lblHigh->setText(AdvisorText(redBlack ? "Red" : "Higher"));
     lblLow->setText(redBlack
                         ? AdvisorText("Black")

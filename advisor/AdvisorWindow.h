@@ -2,15 +2,17 @@
 // The Advisor: a window beside the table that values every hold of the dealt
 // hand, warns before a costly draw when asked to, gives the gamble's chances
 // and keeps the session's statistics with their charts. It listens to the
-// table through AdvisorHook while it is open and changes nothing the table
-// does, but for the warning's held-back draw, which the player switches on.
+// table through rules/TableObserver.h while it is open, reads only the
+// snapshots the table's events carry, and changes nothing the table does, but
+// for the warning's held-back draw, which the player switches on.
 
 #include "advisor/Advice.h"
 #include "advisor/AdvisorStatistics.h"
-#include "table/AdvisorHook.h"
+#include "rules/TableObserver.h"
 
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -25,20 +27,29 @@ namespace advisor {
 
 class BestHoldMarks;
 
-class AdvisorWindow : public QWidget, public AdvisorHook {
+class AdvisorWindow : public QWidget, public TableObserver {
     Q_OBJECT
   public:
-    // table: the game table; cards: its five card controls, which the
-    // Advisor marks with an overlay of its own.
-    AdvisorWindow(QWidget* table, const std::array<QWidget*, 5>& cards);
+    // table: the window the Advisor opens beside, and which gets the keys
+    // pressed in it; cards: the five card controls on it, which the Advisor
+    // marks with an overlay of its own. attach is called with this window as
+    // it opens and with null as it goes, to make it the table's observer
+    // (none: the events come by hand, as in a test).
+    AdvisorWindow(QWidget* table, const std::array<QWidget*, 5>& cards,
+                  std::function<void(TableObserver*)> attach = {});
     ~AdvisorWindow() override;
 
-    // gameMode: the table's mode at the opening.
-    void InitForm(int gameMode);
+    // Reads the texts and the statistics; table: what the table shows at the
+    // opening, which may be the middle of a hand.
+    void InitForm(const TableSnapshot& table);
+    // Reads the texts again, from the language of the last snapshot.
     void SetCaptions();
 
-    void TableChanged(TableEvent event, int detail) override;
-    bool DrawAllowed() override;
+    void ModeEntered(const TableSnapshot& table) override;
+    void HandScored(const TableSnapshot& table) override;
+    void HoldsChanged(const TableSnapshot& table) override;
+    void GuessDealt(const TableSnapshot& table, int16_t guess) override;
+    bool DrawAllowed(const TableSnapshot& table) override;
 
     const AdvisorStatistics& Statistics() const { return m_stats; }
     // The gamble's advice shown now (valid while HasGamble).
@@ -90,7 +101,7 @@ class AdvisorWindow : public QWidget, public AdvisorHook {
     void ShowHolds();
     void ShowYourHold();
     void RecordDraw();
-    void RecordGuess(int guess);
+    void RecordGuess(int16_t guess);
     void ShowGamble();
     void ShowStatistics();
     void ShowCharts();
@@ -104,6 +115,9 @@ class AdvisorWindow : public QWidget, public AdvisorHook {
     void PlaceBesideTable();
 
     QWidget* m_table;
+    std::function<void(TableObserver*)> m_attach;
+    // The table as its last event showed it.
+    TableSnapshot m_now;
     QWidget* m_chartsPage = nullptr;
     std::array<QWidget*, 5> m_cards;
     std::unique_ptr<strategy::StrategyEngine> m_engine;

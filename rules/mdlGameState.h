@@ -2,6 +2,7 @@
 // The program-wide game state: one instance of each variable, read and
 // written in place by the modules and windows.
 
+#include "rules/AppTitle.h"
 #include "rules/Currency.h"
 #include "rules/mdlCards.h"
 #include "rules/mdlHands.h"
@@ -9,8 +10,6 @@
 #include <QString>
 #include <array>
 #include <cstdint>
-
-inline const QString AppTitle = QStringLiteral("Quintalor");
 
 // Play state.
 extern int16_t Bet;

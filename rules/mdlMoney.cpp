@@ -57,6 +57,32 @@ bool RaiseAllowed(int raiseCount, int maxRaise) {
     return raiseCount != maxRaise && raiseCount < 5 && !(maxRaise <= 1 && raiseCount >= 2);
 }
 
+int GuessPosition(int raiseCount) {
+    if (raiseCount == 1) return 2; // the reference card's raise: the first guess comes next
+    return raiseCount >= 2 && raiseCount <= 5 ? raiseCount : 0;
+}
+
+int PreviousGamblePosition(int raiseCount, bool guessPending) {
+    if (guessPending) {
+        const int position = GuessPosition(raiseCount);
+        return position ? position - 1 : 0;
+    }
+    return raiseCount >= 2 && raiseCount <= 5 ? raiseCount : 0;
+}
+
+int GuessesLeft(int raiseCount, int maxRaise, bool guessPending) {
+    int r = raiseCount, guesses = 0;
+    if (guessPending) {
+        if (r == 1) r = 2;
+        guesses = 1;
+    }
+    while (RaiseAllowed(r, maxRaise) && guesses < 5) {
+        r = r + 1 == 1 ? 2 : r + 1; // a first raise deals the reference card, its guess position 2
+        ++guesses;
+    }
+    return guesses;
+}
+
 Currency DoubledWin(Currency win) {
     return win * 2;
 }

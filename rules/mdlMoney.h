@@ -67,6 +67,19 @@ std::optional<GambleVerdict> JudgeGuess(GambleMode mode, GambleGuess guess, cons
 // The gamble's rule of steps: Raise is offered while the step counter is not
 // maxRaise and a table position is left for the next card.
 bool RaiseAllowed(int raiseCount, int maxRaise);
+// The gamble's table positions, 1..5: the first raise deals the reference
+// card at 1 and counts 1; each guess deals its card at GuessPosition and is
+// judged against the card at the position before. The position of the card
+// a guess with this count deals (the counter moves there): 0 when no gamble
+// card is left to decide.
+int GuessPosition(int raiseCount);
+// The position of the card the next guess is compared with: in the guess
+// mode (guessPending) the one before the guess's own, in the win mode the last
+// card of the gamble; 0 while the next raise has still to deal it.
+int PreviousGamblePosition(int raiseCount, bool guessPending);
+// The guesses still to come: in the guess mode the pending one included, in
+// the win mode those the player may still raise for.
+int GuessesLeft(int raiseCount, int maxRaise, bool guessPending);
 // The win after a right guess; throws std::overflow_error past the currency.
 Currency DoubledWin(Currency win);
 

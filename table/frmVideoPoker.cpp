@@ -1,6 +1,5 @@
 #include "table/frmVideoPoker.h"
 
-#include "advisor/AdvisorLink.h"
 #include "controls/clsLinkLabel.h"
 #include "controls/clsPicture.h"
 #include "controls/mdlControls.h"
@@ -110,9 +109,6 @@ void frmVideoPoker::CreateControls() {
     imgTake = MakePicture(this, 336, 444, 77, 21, true);
     imgBet = MakePicture(this, 484, 444, 77, 21, true);
     imgDeal = MakePicture(this, 572, 444, 77, 21, true);
-    lblAdvisor =
-        new advisor::AdvisorLink(this, {imgCard[0], imgCard[1], imgCard[2], imgCard[3], imgCard[4]},
-                                 [this] { return int(GameMode); });
 
     // Mouse-down of the picture buttons and cards: the modifiers do not
     // matter to the mouse, only the button.
@@ -155,7 +151,7 @@ void frmVideoPoker::InitForm() {
         w->setCursor(hand);
     for (clsPicture* card : imgCard)
         card->setCursor(hand);
-    lblAdvisor->SetCaptions();
+    Q_EMIT CaptionsSet();
     SetGameMode(ModeInsertCoin);
 }
 

@@ -7,6 +7,8 @@
 // commands) and _files (Save and Open).
 
 #include "rules/Currency.h"
+#include "rules/GameModes.h"
+#include "rules/TableObserver.h"
 #include "rules/mdlHands.h"
 
 #include <QColor>
@@ -18,22 +20,8 @@
 #include <functional>
 
 class QLabel;
-namespace advisor {
-class AdvisorLink;
-}
 class clsPicture;
 class clsLinkLabel;
-
-enum GameModes : int16_t {
-    ModeInsertCoin = 0,
-    ModeBuyIn = 1,
-    ModePlaceBet = 2,
-    ModeBetPlaced = 3,
-    ModeHold = 4,
-    ModeDraw = 5,
-    ModeWin = 6,
-    ModeGuess = 7,
-};
 
 class frmVideoPoker : public QWidget {
     Q_OBJECT
@@ -112,13 +100,21 @@ class frmVideoPoker : public QWidget {
     std::array<clsPicture*, 5> imgHold{};
     clsPicture *imgHigh = nullptr, *imgLow = nullptr, *imgRaise = nullptr, *imgTake = nullptr,
                *imgBet = nullptr, *imgDeal = nullptr;
-    // Opens the Advisor beside the table (F2).
-    advisor::AdvisorLink* lblAdvisor = nullptr;
+    // The observer beside the table, told of each event with a snapshot;
+    // null for none (rules/TableObserver.h).
+    TableObserver* Observer = nullptr;
+    // What the table shows now, as an observer sees it.
+    TableSnapshot Snapshot() const;
 
     // The threshold of the level whose large picture shows (0 when none).
     Currency ShownLevelThreshold;
     // True while a close request waits for the running action to end.
     bool ClosePending = false;
+
+  Q_SIGNALS:
+    // InitForm has set the table's captions (at the start, after the
+    // options): controls the start-up adds to the table read theirs too.
+    void CaptionsSet();
 
   protected:
     void paintEvent(QPaintEvent*) override;

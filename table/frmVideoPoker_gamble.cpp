@@ -8,7 +8,6 @@
 #include "resources/mdlPictures.h"
 #include "rules/mdlGameState.h"
 #include "rules/mdlMoney.h"
-#include "table/AdvisorHook.h"
 
 #include <QLabel>
 
@@ -36,10 +35,11 @@ void frmVideoPoker::imgLow_MouseDown(int) {
 }
 
 void frmVideoPoker::ResolveGamble(int16_t guess) {
-    if (RaiseCount == 1) RaiseCount = 2;
-    if (RaiseCount < 2 || RaiseCount > 5) return; // no gamble card to decide
+    const int position = GuessPosition(RaiseCount);
+    if (!position) return; // no gamble card to decide
+    RaiseCount = int16_t(position);
     DealCards(RaiseCount, RaiseCount);
-    TellAdvisor(TableEvent::GuessDealt, guess);
+    if (Observer) Observer->GuessDealt(Snapshot(), guess);
     const Card& newCard = Hand[RaiseCount - 1];
     const Card& previous = Hand[RaiseCount - 2];
 

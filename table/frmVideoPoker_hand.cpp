@@ -11,7 +11,6 @@
 #include "rules/mdlGameState.h"
 #include "rules/mdlHands.h"
 #include "rules/mdlMoney.h"
-#include "table/AdvisorHook.h"
 
 #include <QLabel>
 
@@ -73,7 +72,7 @@ void frmVideoPoker::imgDeal_MouseDown(int) {
             SetGameMode(ModeHold);
             break;
         case ModeHold:
-            if (!AdvisorAllowsDraw()) return;
+            if (Observer && !Observer->DrawAllowed(Snapshot())) return;
             SetGameMode(ModeDraw);
             break;
         default:
@@ -96,14 +95,14 @@ void frmVideoPoker::imgCard_MouseDown(int index, int button) {
         return;
     }
     ShowHoldMarkers(false);
-    TellAdvisor(TableEvent::HoldsChanged);
+    if (Observer) Observer->HoldsChanged(Snapshot());
     PlaySoundFX(SoundHoldChange, 1, 50);
 }
 
 void frmVideoPoker::ScoreHand() {
     const int16_t c = EvaluateHand();
     HandWin = Currency::FromUnits(Payout[c]);
-    TellAdvisor(TableEvent::HandScored, GameMode);
+    if (Observer) Observer->HandScored(Snapshot());
     const QString name = c != HandNone ? Txt("SCORE TABLE", CategoryKey(c)) : QString();
     QString text;
     if (GameMode == ModeHold) {

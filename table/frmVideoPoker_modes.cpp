@@ -11,7 +11,6 @@
 #include "rules/mdlGameState.h"
 #include "rules/mdlHands.h"
 #include "rules/mdlMoney.h"
-#include "table/AdvisorHook.h"
 
 #include <QLabel>
 
@@ -152,5 +151,26 @@ void frmVideoPoker::RefreshControls() {
     picture(imgHigh, RaiseMode == 0 ? PictureHigherButton : PictureRedButton);
     picture(imgLow, RaiseMode == 0 ? PictureLowerButton : PictureBlackButton);
     UpdateAccessibleStates();
-    TellAdvisor(TableEvent::ModeEntered, GameMode);
+    if (Observer) Observer->ModeEntered(Snapshot());
+}
+
+TableSnapshot frmVideoPoker::Snapshot() const {
+    TableSnapshot s;
+    s.Mode = GameMode;
+    for (int p = 0; p < 5; ++p) {
+        s.Cards[p] = Hand[p].Number;
+        if (Held[p] == 1) s.HeldMask |= 1u << p;
+    }
+    s.Bet = Bet;
+    s.Win = HandWin;
+    s.RaiseCount = RaiseCount;
+    for (int n = 1; n <= 52; ++n)
+        if (Deck[n].Dealt) s.SeenCards |= uint64_t(1) << (n - 1);
+    const bool guessPending = GameMode == ModeGuess;
+    if (const int previous = PreviousGamblePosition(RaiseCount, guessPending))
+        s.PreviousCard = Hand[previous - 1].Number;
+    s.GuessesLeft = GuessesLeft(RaiseCount, MaxRaise, guessPending);
+    s.RaiseMode = RaiseMode;
+    s.LanguageFile = LanguageFile;
+    return s;
 }

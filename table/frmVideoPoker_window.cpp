@@ -1,7 +1,6 @@
 // Keys, moving, minimising, closing and the commands that open windows.
 #include "table/frmVideoPoker.h"
 
-#include "advisor/AdvisorLink.h"
 #include "language/mdlHelp.h"
 #include "language/mdlLanguage.h"
 #include "media/frmAboutBox.h"
@@ -94,7 +93,7 @@ bool frmVideoPoker::KeyDown(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 void frmVideoPoker::keyPressEvent(QKeyEvent* e) {
-    if (!KeyDown(e->key(), e->modifiers()) && !lblAdvisor->HandleKey(e)) QWidget::keyPressEvent(e);
+    if (!KeyDown(e->key(), e->modifiers())) QWidget::keyPressEvent(e);
 }
 
 // Dragging the borderless window by its surface: the window system moves it

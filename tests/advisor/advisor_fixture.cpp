@@ -1,6 +1,7 @@
 #include "advisor_fixture.h"
 
 #include "platform/Platform.h"
+#include "program/mdlMain.h"
 #include "tests/support/ProgramState.h"
 
 using namespace advisor;
@@ -20,12 +21,13 @@ AdvisorFixture::~AdvisorFixture() {
 void AdvisorFixture::Restart() {
     table.reset();
     table = std::make_unique<frmVideoPoker>();
+    link = AttachAdvisor(*table);
     table->InitForm();
     os.platform.ClearRecords();
 }
 
 AdvisorWindow* AdvisorFixture::OpenAdvisor() {
-    if (!Advisor()) table->lblAdvisor->Toggle();
+    if (!Advisor()) link->Toggle();
     return Advisor();
 }
 

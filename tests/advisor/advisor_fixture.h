@@ -25,6 +25,7 @@ struct AdvisorFixture {
     QTemporaryDir folder;
     QTemporaryDir data;
     std::unique_ptr<frmVideoPoker> table;
+    advisor::AdvisorLink* link = nullptr; // on the table, as the start-up puts it
 
     AdvisorFixture();
     ~AdvisorFixture();
@@ -32,7 +33,7 @@ struct AdvisorFixture {
     // A new table, as at a restart of the program (the folders stay).
     void Restart();
     advisor::AdvisorWindow* OpenAdvisor();
-    advisor::AdvisorWindow* Advisor() const { return table->lblAdvisor->Advisor(); }
+    advisor::AdvisorWindow* Advisor() const { return link->Advisor(); }
 
     void Deck(std::initializer_list<int> cards);
     // New with the start credit 50 and a bet: mode 3.

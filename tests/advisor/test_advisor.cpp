@@ -276,11 +276,11 @@ void AdvisorTest::gambleChancesFromTheCardsSeen() {
     QVERIFY(QFile::copy(QStringLiteral(QUINTALOR_PROGRAM_DIR "/LANGUAGE/STRINGS/ITALIAN.LNG"),
                         f.folder.filePath("LANGUAGE/STRINGS/ITALIAN.LNG")));
     LanguageFile = "ITALIAN.LNG";
-    LoadAdvisorTexts();
+    LoadAdvisorTexts(LanguageFile);
     advisor->SetCaptions();
     QCOMPARE(advisor->lblAdvice->text(), QString::fromUtf8("Consiglio: scegli PIÙ ALTA."));
     LanguageFile = "ENGLISH.LNG";
-    LoadAdvisorTexts();
+    LoadAdvisorTexts(LanguageFile);
     advisor->SetCaptions();
     // A count of the deck, not the reduced 13/23.
     QCOMPARE(advisor->barHigh->format(), QString("26 of 46, 56.5 %"));
@@ -541,12 +541,12 @@ void AdvisorTest::f2OpensAndClosesTheAdvisor() {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
     QApplication::sendEvent(f.table.get(), &press);
     QVERIFY(f.Advisor());
-    QVERIFY(AttachedAdvisor);
-    QCOMPARE(f.table->lblAdvisor->text(), QString("Advisor"));
+    QVERIFY(f.table->Observer);
+    QCOMPARE(f.link->text(), QString("Advisor"));
     QApplication::sendEvent(f.table.get(), &press);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!f.Advisor());
-    QVERIFY(!AttachedAdvisor);
+    QVERIFY(!f.table->Observer);
 }
 
 QTEST_MAIN(AdvisorTest)

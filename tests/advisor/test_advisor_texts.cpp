@@ -20,7 +20,7 @@ namespace {
 // How many of the Advisor's texts the language file sets to other words than the built-in ones.
 int TranslatedAdvisorTexts(const QString& file) {
     LanguageFile = file;
-    LoadAdvisorTexts();
+    LoadAdvisorTexts(LanguageFile);
     int translated = 0;
     for (const AdvisorTextKey& k : AdvisorTextKeys)
         if (AdvisorText(k.key) != QString::fromUtf8(k.defaultText)) ++translated;
@@ -45,7 +45,7 @@ class AdvisorTextsTest : public QObject {
         LanguageFile = file;
         const QByteArray bytes = ReadRegularFile(LanguageFilePath(file)).bytes;
         QVERIFY(!bytes.isEmpty());
-        LoadAdvisorTexts();
+        LoadAdvisorTexts(LanguageFile);
         const QRegularExpression placeholder(QStringLiteral("%[0-9]"));
         for (const AdvisorTextKey& k : AdvisorTextKeys) {
             QVERIFY2(profile::FindValue(bytes, "ADVISOR", k.key).has_value(), k.key);

@@ -5,11 +5,11 @@
 #include "controls/clsPicture.h"
 #include "media/frmSplashScreen.h"
 #include "platform/ScriptedPlatform.h"
+#include "program/mdlMain.h"
 #include "resources/mdlPictures.h"
 #include "rules/mdlGameState.h"
 #include "table/clsSingleInstance.h"
 #include "table/frmVideoPoker.h"
-#include "table/mdlMain.h"
 #include "tests/support/ProgramState.h"
 
 #include <QApplication>

@@ -6,6 +6,7 @@
 #include "advisor/AdvisorWindow.h"
 #include "language/mdlLanguage.h"
 #include "platform/QtPlatform.h"
+#include "program/mdlMain.h"
 #include "records/frmTopTen.h"
 #include "records/mdlVideoPoker.h"
 #include "rules/mdlGameState.h"
@@ -90,12 +91,13 @@ class TestPlainText : public QObject {
         f.Write("LANGUAGE/STRINGS/MARKUP.LNG", MarkupLanguage());
         f.UseLanguage("markup.lng");
         frmVideoPoker table;
+        advisor::AdvisorLink* link = AttachAdvisor(table);
         table.InitForm();
         QCOMPARE(advisor::AdvisorText("Open Advisor"), QStringLiteral("<b>Open Advisor</b>"));
-        QCOMPARE(Shown(table.lblAdvisor->toolTip()), advisor::AdvisorText("Open Advisor"));
+        QCOMPARE(Shown(link->toolTip()), advisor::AdvisorText("Open Advisor"));
 
-        table.lblAdvisor->Toggle();
-        advisor::AdvisorWindow* window = table.lblAdvisor->Advisor();
+        link->Toggle();
+        advisor::AdvisorWindow* window = link->Advisor();
         QVERIFY(window);
         window->tabPages->setCurrentIndex(3);
         QVERIFY(QTest::qWaitForWindowExposed(window));

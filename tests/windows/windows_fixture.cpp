@@ -8,6 +8,7 @@
 #include "options/frmSecurities.h"
 #include "platform/Platform.h"
 #include "platform/QtPlatform.h"
+#include "program/mdlMain.h"
 #include "records/frmTopTen.h"
 #include "records/mdlPreferences.h"
 #include "rules/mdlGameState.h"
@@ -60,7 +61,9 @@ std::vector<WindowsFixture::Window> WindowsFixture::BuildWindows() {
         windows.push_back({name, w});
     };
 
+    // As the program shows it: with the Advisor's link.
     auto* table = new frmVideoPoker;
+    AttachAdvisor(*table);
     table->InitForm();
     keep(QStringLiteral("table"), table);
 

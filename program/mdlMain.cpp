@@ -1,5 +1,7 @@
-#include "table/mdlMain.h"
+#include "program/mdlMain.h"
 
+#include "advisor/AdvisorLink.h"
+#include "controls/clsPicture.h"
 #include "media/frmSplashScreen.h"
 #include "media/mdlSound.h"
 #include "options/mdlSecurities.h"
@@ -63,6 +65,17 @@ class TableCloseWatch : public QObject {
 
 } // namespace
 
+advisor::AdvisorLink* AttachAdvisor(frmVideoPoker& table) {
+    frmVideoPoker* t = &table;
+    const std::array<QWidget*, 5> cards = {t->imgCard[0], t->imgCard[1], t->imgCard[2],
+                                           t->imgCard[3], t->imgCard[4]};
+    auto* link = new advisor::AdvisorLink(
+        t, cards, [t] { return t->Snapshot(); },
+        [t](TableObserver* observer) { t->Observer = observer; });
+    QObject::connect(t, &frmVideoPoker::CaptionsSet, link, &advisor::AdvisorLink::SetCaptions);
+    return link;
+}
+
 std::unique_ptr<frmVideoPoker> StartUp(clsSingleInstance& instance, const QString& lockPath) {
     if (!instance.Acquire(lockPath)) return nullptr;
     auto& os = platform::Platform::Current();
@@ -90,6 +103,7 @@ std::unique_ptr<frmVideoPoker> StartUp(clsSingleInstance& instance, const QStrin
     os.Pause(static_cast<int>(std::clamp<qint64>(os.Now().msecsTo(waitEnds), 0, 1500)));
 
     auto table = std::make_unique<frmVideoPoker>();
+    AttachAdvisor(*table);
     TableCloseWatch watch(table.get());
     // The load of the window runs InitForm; Main then runs it once more
     // before the window is shown.

@@ -1,4 +1,4 @@
-#include "table/mdlMain.h"
+#include "program/mdlMain.h"
 
 int main(int argc, char** argv) {
     return Main(argc, argv);

@@ -1,0 +1,169 @@
+// The Advisor driven by a scripted stream of table snapshots, with no table:
+// a plain widget stands in for the table and five more for its cards.
+
+#include "advisor/AdvisorWindow.h"
+#include "advisor/BestHoldMarks.h"
+#include "platform/ScriptedPlatform.h"
+#include "rules/mdlHands.h"
+#include "tests/support/CardNumbers.h"
+#include "tests/support/ProgramState.h"
+
+#include <QCheckBox>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+#include <initializer_list>
+
+using namespace advisor;
+
+namespace {
+
+std::array<int16_t, 5> Cards(std::initializer_list<int> cards) {
+    std::array<int16_t, 5> a{};
+    int i = 0;
+    for (int c : cards)
+        a[i++] = int16_t(c);
+    return a;
+}
+
+uint64_t Seen(std::initializer_list<int> cards) {
+    uint64_t seen = 0;
+    for (int c : cards)
+        seen |= uint64_t(1) << (c - 1);
+    return seen;
+}
+
+struct StandInTable {
+    platform::ScopedScriptedPlatform os;
+    QTemporaryDir data;
+    QWidget table;
+    std::array<QWidget*, 5> cards{};
+    std::unique_ptr<AdvisorWindow> advisor;
+
+    StandInTable() {
+        qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+        ResetProgramState();
+        table.resize(661, 480);
+        for (int p = 0; p < 5; ++p) {
+            cards[p] = new QWidget(&table);
+            cards[p]->setGeometry(12 + 128 * p, 220, 125, 177);
+        }
+        table.show();
+        advisor = std::make_unique<AdvisorWindow>(&table, cards);
+        TableSnapshot start;
+        start.Mode = ModePlaceBet;
+        start.LanguageFile = "ENGLISH.LNG";
+        advisor->InitForm(start);
+    }
+    ~StandInTable() {
+        advisor.reset();
+        ResetProgramState();
+    }
+};
+
+} // namespace
+
+class AdvisorSnapshotsTest : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void aHandFromSnapshots();
+    void aGambleFromSnapshots();
+};
+
+// Jacks dealt at bet 2, nothing held against the warning, then a flush drawn.
+void AdvisorSnapshotsTest::aHandFromSnapshots() {
+    StandInTable t;
+    t.advisor->chkWarn->setChecked(true);
+    TableSnapshot s;
+    s.Mode = ModeBetPlaced;
+    s.Bet = 2;
+    t.advisor->ModeEntered(s);
+
+    s.Mode = ModeHold;
+    s.Cards = Cards({Hearts(11), Diamonds(11), Clubs(2), Spades(5), Diamonds(9)});
+    s.SeenCards = Seen({Hearts(11), Diamonds(11), Clubs(2), Spades(5), Diamonds(9)});
+    t.advisor->HandScored(s);
+    QCOMPARE(t.advisor->lstHolds->topLevelItemCount(), 32);
+    QCOMPARE(t.advisor->marks->MarkedMask(), 0b00011u);
+    QVERIFY(t.advisor->marks->isVisible());
+
+    s.HeldMask = 0b00011;
+    t.advisor->HoldsChanged(s);
+    QVERIFY(t.advisor->DrawAllowed(s));
+    s.HeldMask = 0;
+    t.advisor->HoldsChanged(s);
+    QVERIFY(!t.advisor->DrawAllowed(s)); // the warning holds the draw once
+    QCOMPARE(t.advisor->WarnedMask(), 0);
+    QVERIFY(t.advisor->DrawAllowed(s));
+
+    s.Mode = ModeDraw;
+    s.Cards = Cards({Clubs(3), Clubs(4), Clubs(6), Clubs(7), Clubs(8)});
+    s.Win = Currency::FromUnits(14);
+    t.advisor->HandScored(s);
+    const AdvisorStatistics& st = t.advisor->Statistics();
+    QCOMPARE(st.Hands, int64_t(1));
+    QCOMPARE(st.Staked, int64_t(2));
+    QCOMPARE(st.Paid, int64_t(14));
+    QCOMPARE(st.Counts[HandFlush], int64_t(1));
+    QCOMPARE(st.Mistakes[MistakeTooFew], int64_t(1));
+    QCOMPARE(st.MistakeCount(), int64_t(1));
+    QVERIFY(st.LostValue() > 0);
+}
+
+// A win, the raise that deals a seven, then two guesses on the queen and
+// the deuce that follow: the chances come from the snapshot's cards alone.
+void AdvisorSnapshotsTest::aGambleFromSnapshots() {
+    StandInTable t;
+    TableSnapshot s;
+    s.Mode = ModeWin;
+    s.Cards = Cards({Hearts(2), Hearts(5), Hearts(7), Hearts(9), Hearts(11)});
+    s.SeenCards = Seen({Hearts(2), Hearts(5), Hearts(7), Hearts(9), Hearts(11)});
+    s.Win = Currency::FromUnits(14);
+    s.GuessesLeft = 4;
+    t.advisor->ModeEntered(s);
+    QVERIFY(t.advisor->HasGamble());
+    QVERIFY(!t.advisor->Gamble().HasNextGuess); // the reference card is still to come
+    QCOMPARE(t.advisor->Gamble().Guesses, 4);
+    QCOMPARE(t.advisor->Gamble().CardsLeft, 47);
+
+    s.Mode = ModeGuess;
+    s.RaiseCount = 1;
+    s.Cards[0] = int16_t(Clubs(7));
+    s.SeenCards |= Seen({Clubs(7)});
+    s.PreviousCard = int16_t(Clubs(7));
+    t.advisor->ModeEntered(s);
+    const GambleAdvice& a = t.advisor->Gamble();
+    QVERIFY(a.HasNextGuess);
+    // Of the 46 cards left, 26 beat a seven (eights to aces, less the nine and
+    // jack of hearts); the 20 others, sevens included, count as lower.
+    QCOMPARE(a.HighOrRed, strategy::Reduced(26, 46));
+    QCOMPARE(a.LowOrBlack, strategy::Reduced(20, 46));
+    QCOMPARE(a.Better, 1);
+
+    s.RaiseCount = 2;
+    s.Cards[1] = int16_t(Diamonds(12));
+    s.SeenCards |= Seen({Diamonds(12)});
+    t.advisor->GuessDealt(s, 1); // HIGHER on the queen: right
+    s.Mode = ModeWin;
+    s.Win = Currency::FromUnits(28);
+    s.PreviousCard = int16_t(Diamonds(12));
+    s.GuessesLeft = 3;
+    t.advisor->ModeEntered(s);
+    QCOMPARE(t.advisor->Gamble().Better, 0);
+
+    s.Mode = ModeGuess;
+    s.RaiseCount = 3;
+    t.advisor->ModeEntered(s);
+    s.Cards[2] = int16_t(Spades(2));
+    s.SeenCards |= Seen({Spades(2)});
+    t.advisor->GuessDealt(s, 1); // HIGHER on the deuce, the weaker guess: lost
+    const AdvisorStatistics& st = t.advisor->Statistics();
+    QCOMPARE(st.Guesses, int64_t(2));
+    QCOMPARE(st.GuessesRight, int64_t(1));
+    QCOMPARE(st.GambleWon, int64_t(14));
+    QCOMPARE(st.GambleLost, int64_t(28));
+    QCOMPARE(st.Mistakes[MistakeGuess], int64_t(1));
+}
+
+QTEST_MAIN(AdvisorSnapshotsTest)
+#include "test_advisor_snapshots.moc"
