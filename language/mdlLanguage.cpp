@@ -1,6 +1,7 @@
 #include "language/mdlLanguage.h"
 
 #include "language/mdlQtTranslations.h"
+#include "resources/mdlPictures.h"
 #include "rules/mdlGameState.h"
 #include "storage/AnsiCodePage.h"
 #include "storage/FileAccess.h"
@@ -103,7 +104,7 @@ constexpr std::array<StringKey, 79> StringKeys = {{
     {"ABOUT", "Last Update", "Last Update"},
 }};
 
-constexpr std::array<StringKey, 27> ExtraStringKeys = {{
+constexpr std::array<StringKey, 39> ExtraStringKeys = {{
     // The theme names, keyed by their English names.
     {"OPTIONS", "Default Flush", "Default Flush"},
     {"OPTIONS", "Classic Flush", "Classic Flush"},
@@ -141,6 +142,22 @@ constexpr std::array<StringKey, 27> ExtraStringKeys = {{
     {"CREDITS", "River", "May the river be kind."},
     {"CREDITS", "Made Up", "All names and faces are made up."},
     {"CREDITS", "Rights", "All rights reserved."},
+
+    // The words drawn into the pictures: the pay table's heading, the label
+    // of the gamble's buttons, the level ("%1" its number), the buttons and
+    // the HOLD marker.
+    {"PICTURES", "Pays", "PAYS"},
+    {"PICTURES", "Gamble", "DOUBLE"},
+    {"PICTURES", "Level", "LEVEL %1"},
+    {"PICTURES", "Bet", "BET"},
+    {"PICTURES", "Deal", "DEAL"},
+    {"PICTURES", "Raise", "RAISE"},
+    {"PICTURES", "Take", "TAKE"},
+    {"PICTURES", "Higher", "HI"},
+    {"PICTURES", "Lower", "LO"},
+    {"PICTURES", "Red", "RED"},
+    {"PICTURES", "Black", "BLACK"},
+    {"PICTURES", "Hold", "HOLD"},
 }};
 
 static_assert(EveryKeyFilled(StringKeys) && EveryKeyFilled(ExtraStringKeys));
@@ -172,6 +189,24 @@ void ReadTexts(const QByteArray& file, const std::array<StringKey, N>& keys,
 
 } // namespace
 
+PictureWords WordsOfPictures() {
+    const auto word = [](const char* key) { return Txt("PICTURES", key); };
+    PictureWords w;
+    w.pays = word("Pays");
+    w.gamble = word("Gamble");
+    w.level = word("Level");
+    w.bet = word("Bet");
+    w.deal = word("Deal");
+    w.raise = word("Raise");
+    w.take = word("Take");
+    w.higher = word("Higher");
+    w.lower = word("Lower");
+    w.red = word("Red");
+    w.black = word("Black");
+    w.hold = word("Hold");
+    return w;
+}
+
 QString Txt(const char* section, const char* key) {
     if (const QString* text = FindText(StringKeys, Texts, section, key)) return *text;
     if (const QString* text = FindText(ExtraStringKeys, ExtraTexts, section, key)) return *text;
@@ -187,6 +222,7 @@ void LoadLanguage() {
     const QByteArray bytes = ReadRegularFile(LanguageFilePath(LanguageFile)).bytes;
     ReadTexts(bytes, StringKeys, Texts);
     ReadTexts(bytes, ExtraStringKeys, ExtraTexts);
+    SetPictureWords(WordsOfPictures());
     LoadQtTranslations(LanguageFile);
 }
 
@@ -199,6 +235,7 @@ QString LanguageText(const QByteArray& file, const char* section, const char* ke
 void ResetLanguage() {
     Texts = DefaultTexts(StringKeys);
     ExtraTexts = DefaultTexts(ExtraStringKeys);
+    SetPictureWords(WordsOfPictures());
 }
 
 QString LanguageName(const QString& languageFile) {

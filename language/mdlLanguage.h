@@ -13,9 +13,10 @@ struct StringKey {
 // The 79 keys of the eight string sections, in file order.
 extern const std::array<StringKey, 79> StringKeys;
 // The texts beyond those sections, looked up and read the same way: the
-// theme names, the file dialogs' type entry, the password window's explanation, the box of a file
-// that cannot be shown and the About box's credits (section CREDITS).
-extern const std::array<StringKey, 27> ExtraStringKeys;
+// theme names, the file dialogs' type entry, the password window's
+// explanation, the box of a file that cannot be shown, the About box's
+// credits (section CREDITS) and the words drawn into the pictures (PICTURES).
+extern const std::array<StringKey, 39> ExtraStringKeys;
 
 // The current text of SECTION/Key, e.g. Txt("MESSAGES", "Insert Coin").
 // An unknown key is a programming error (asserts; the empty text in release).
@@ -43,6 +44,9 @@ std::array<QString, N> DefaultTexts(const std::array<Key, N>& keys) {
 // (its code page, at most 254 characters); defaultText when the file lacks it.
 QString LanguageText(const QByteArray& file, const char* section, const char* key,
                      const char* defaultText);
+// The PICTURES texts of the table, as the picture store takes them; the
+// loader hands them over with every load.
+struct PictureWords WordsOfPictures();
 // Back to the built-in defaults (program start; tests).
 void ResetLanguage();
 

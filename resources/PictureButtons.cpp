@@ -8,21 +8,33 @@ namespace pictures {
 namespace {
 
 struct ButtonStyle {
-    const char* text;
+    QString PictureWords::*word;
+    const char* before; // the button's mark around its word
+    const char* after;
     QColor face;
     QColor ink;
 };
 
 const ButtonStyle Styles[] = {
-    {"BET", QColor(238, 186, 40), QColor(60, 36, 0)},
-    {"DEAL", QColor(52, 170, 70), QColor(255, 255, 255)},
-    {"RAISE \u00d72", QColor(232, 110, 28), QColor(255, 255, 255)},
-    {"$ TAKE", QColor(40, 110, 210), QColor(255, 255, 255)},
-    {"HI", QColor(130, 70, 190), QColor(255, 255, 255)},
-    {"LO", QColor(130, 70, 190), QColor(255, 255, 255)},
-    {"RED", QColor(206, 30, 40), QColor(255, 255, 255)},
-    {"BLACK", QColor(44, 44, 52), QColor(255, 255, 255)},
+    {&PictureWords::bet, "", "", QColor(238, 186, 40), QColor(60, 36, 0)},
+    {&PictureWords::deal, "", "", QColor(52, 170, 70), QColor(255, 255, 255)},
+    {&PictureWords::raise, "", " \u00d72", QColor(232, 110, 28), QColor(255, 255, 255)},
+    {&PictureWords::take, "$ ", "", QColor(40, 110, 210), QColor(255, 255, 255)},
+    {&PictureWords::higher, "", "", QColor(130, 70, 190), QColor(255, 255, 255)},
+    {&PictureWords::lower, "", "", QColor(130, 70, 190), QColor(255, 255, 255)},
+    {&PictureWords::red, "", "", QColor(206, 30, 40), QColor(255, 255, 255)},
+    {&PictureWords::black, "", "", QColor(44, 44, 52), QColor(255, 255, 255)},
 };
+
+const QRectF Face(0.5, 0.5, 76, 20);
+// Room the word keeps from the edges of its box.
+constexpr qreal WordMargin = 3;
+
+QRectF TextBox(int index) {
+    QRectF box = Face;
+    if (index == 4 || index == 5) box.setRight(46);
+    return box;
+}
 
 void DrawArrow(QPainter& p, QPointF c, bool up, const QColor& colour) {
     QPainterPath a;
@@ -38,11 +50,23 @@ void DrawArrow(QPainter& p, QPointF c, bool up, const QColor& colour) {
 
 } // namespace
 
+PictureWordPlace ButtonWord(int number) {
+    const int index = (number - 80) / 2;
+    const ButtonStyle& s = Styles[index];
+    const QString text =
+        QString::fromUtf8(s.before) + CurrentPictureWords().*s.word + QString::fromUtf8(s.after);
+    const QRectF box = TextBox(index);
+    const FittedWord fitted =
+        FitWord(text, box.adjusted(WordMargin, 0, -WordMargin, 0),
+                SansFont(text.size() > 5 ? 10.5 : 11.5, true), SmallestWordPixels);
+    return {number, fitted.text, box, fitted.font, Qt::AlignCenter, fitted.fits};
+}
+
 void PaintButton(QPainter& p, int number) {
     const int index = (number - 80) / 2;
     const bool enabled = number % 2 == 0;
     const ButtonStyle& s = Styles[index];
-    const QRectF r(0.5, 0.5, 76, 20);
+    const QRectF r = Face;
 
     QColor ink = s.ink;
     if (enabled) {
@@ -59,13 +83,11 @@ void PaintButton(QPainter& p, int number) {
         ink = QColor(204, 204, 204);
     }
 
-    const QString text = QString::fromUtf8(s.text);
-    const QFont font = SansFont(text.size() > 5 ? 10.5 : 11.5, true);
-    QRectF textBox = r;
-    if (index == 4 || index == 5) {
-        DrawArrow(p, QPointF(52, 10.5), index == 4, ink);
-        textBox.setRight(46);
-    }
+    const PictureWordPlace word = ButtonWord(number);
+    const QString& text = word.text;
+    const QFont& font = word.font;
+    const QRectF textBox = word.box;
+    if (index == 4 || index == 5) DrawArrow(p, QPointF(52, 10.5), index == 4, ink);
     if (enabled) {
         const QColor shadow =
             s.ink == QColor(255, 255, 255) ? QColor(0, 0, 0, 120) : QColor(255, 255, 255, 120);

@@ -23,6 +23,33 @@ QFont SansFont(qreal pixelSize, bool bold, int stretch) {
                     stretch);
 }
 
+FittedWord FitWord(const QString& text, const QRectF& box, const QFont& font, int minPixels,
+                   bool wrap) {
+    QFont f = font;
+    const int from = font.pixelSize();
+    for (int px = from; px >= minPixels; --px) {
+        if (px != from) f.setPixelSize(px);
+        const QFontMetricsF fm(f);
+        if (fm.horizontalAdvance(text) <= box.width()) return {text, f, true};
+        if (!wrap || fm.height() + fm.lineSpacing() > box.height()) continue;
+        // The blank that leaves the wider of the two lines narrowest.
+        qreal best = box.width() + 1;
+        int at = -1;
+        for (int i = text.indexOf(QLatin1Char(' ')); i > 0;
+             i = text.indexOf(QLatin1Char(' '), i + 1)) {
+            const qreal wider =
+                qMax(fm.horizontalAdvance(text.left(i)), fm.horizontalAdvance(text.mid(i + 1)));
+            if (wider < best) {
+                best = wider;
+                at = i;
+            }
+        }
+        if (at > 0 && best <= box.width())
+            return {text.left(at) + QLatin1Char('\n') + text.mid(at + 1), f, true};
+    }
+    return {text, f, false};
+}
+
 QFont SerifFont(qreal pixelSize, bool bold) {
     return MakeFont({"DejaVu Serif", "Liberation Serif", "Times New Roman", "Serif"}, pixelSize,
                     bold, QFont::Unstretched);
@@ -111,18 +138,24 @@ void DrawOutlinedText(QPainter& p, const QRectF& box, int flags, const QString& 
                       qreal outlineWidth) {
     QPainterPath path;
     const QFontMetricsF fm(font);
-    const qreal w = fm.horizontalAdvance(text);
-    qreal x = box.left();
-    if (flags & Qt::AlignHCenter)
-        x = box.center().x() - w / 2;
-    else if (flags & Qt::AlignRight)
-        x = box.right() - w;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    // The lines' block is placed as one line of its height would be.
+    const qreal block = fm.height() + (lines.size() - 1) * fm.lineSpacing();
     qreal y = box.top() + fm.ascent();
     if (flags & Qt::AlignVCenter)
-        y = box.center().y() + (fm.ascent() - fm.descent()) / 2;
+        y = box.center().y() + (fm.ascent() - fm.descent()) / 2 - (block - fm.height()) / 2;
     else if (flags & Qt::AlignBottom)
-        y = box.bottom() - fm.descent();
-    path.addText(QPointF(x, y), font, text);
+        y = box.bottom() - fm.descent() - (block - fm.height());
+    for (const QString& line : lines) {
+        const qreal w = fm.horizontalAdvance(line);
+        qreal x = box.left();
+        if (flags & Qt::AlignHCenter)
+            x = box.center().x() - w / 2;
+        else if (flags & Qt::AlignRight)
+            x = box.right() - w;
+        path.addText(QPointF(x, y), font, line);
+        y += fm.lineSpacing();
+    }
     p.save();
     if (outlineWidth > 0) {
         p.setPen(QPen(outline, outlineWidth * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

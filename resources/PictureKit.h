@@ -10,6 +10,8 @@
 #include <QRectF>
 #include <QString>
 
+#include "resources/mdlPictures.h"
+
 namespace pictures {
 
 QFont SansFont(qreal pixelSize, bool bold = true, int stretch = QFont::Unstretched);
@@ -26,9 +28,30 @@ QRectF SuitBox(int suit, QPointF centre, qreal height);
 QPointF TitleSuitCentre(int suit);
 inline constexpr qreal TitleSuitHeight = 10;
 
+// A text with line breaks is set line under line, each aligned by flags.
 void DrawOutlinedText(QPainter& p, const QRectF& box, int flags, const QString& text,
                       const QFont& font, const QColor& fill, const QColor& outline,
                       qreal outlineWidth);
+// A word fitted to a box: font itself when the word fits on one line, else
+// a pixel smaller at a time down to minPixels, on one line or (wrap) broken
+// at a blank onto two. fits is false when even minPixels leaves it too wide.
+struct FittedWord {
+    QString text; // with a line break where it was set on two lines
+    QFont font;
+    bool fits;
+};
+FittedWord FitWord(const QString& text, const QRectF& box, const QFont& font, int minPixels,
+                   bool wrap = false);
+// The smallest face a fitted word may take, in layout pixels.
+inline constexpr int SmallestWordPixels = 8;
+
+// The words each picture draws, where and how (PictureWordPlaces).
+PictureWordPlace ButtonWord(int number); // 80..95
+PictureWordPlace LevelWord(int number);  // 201, 203, ..., 211
+PictureWordPlace PaysWord(int base);     // on the table T + 0
+PictureWordPlace GambleWord(int base);   // on the table T + 0
+PictureWordPlace HoldWord(int number);   // T + 3, T + 4
+
 // A five-pointed star around centre.
 QPainterPath StarPath(QPointF centre, qreal outer, qreal inner, int points = 5);
 // A raised plate of 5 px corners: fill inside a border, and a white shine of

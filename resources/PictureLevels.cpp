@@ -67,9 +67,10 @@ void PaintLarge(QPainter& p, int level) {
         const qreal wobble = (i * 37 % 5 - 2) * 0.5;
         DrawStackChip(p, 36.5 + wobble, 90 - i * 4.2, 42, i % 2 ? c : c.lighter(112));
     }
+    const PictureWordPlace word = LevelWord(201 + 2 * level);
     p.setPen(QColor(255, 255, 255));
-    p.setFont(SansFont(10, true));
-    p.drawText(QRectF(0, 100, 73, 14), Qt::AlignCenter, QStringLiteral("LEVEL %1").arg(level + 1));
+    p.setFont(word.font);
+    p.drawText(word.box, word.flags, word.text);
 }
 
 void PaintSmall(QPainter& p, int level) {
@@ -83,6 +84,19 @@ void PaintSmall(QPainter& p, int level) {
 }
 
 } // namespace
+
+PictureWordPlace LevelWord(int number) {
+    const int level = (number - 201) / 2;
+    const QString words = CurrentPictureWords().level;
+    const QString number1 = QString::number(level + 1);
+    const QString text = words.contains(QLatin1String("%1"))
+                             ? QString(words).replace(QLatin1String("%1"), number1)
+                             : words + QLatin1Char(' ') + number1;
+    const QRectF box(0, 100, 73, 14);
+    const FittedWord fitted =
+        FitWord(text, box.adjusted(2, 0, -2, 0), SansFont(10, true), SmallestWordPixels);
+    return {number, fitted.text, box, fitted.font, Qt::AlignCenter, fitted.fits};
+}
 
 void PaintLevel(QPainter& p, int number) {
     const int level = (number - 201) / 2;

@@ -367,9 +367,9 @@ void PaintTable(QPainter& p, int base) {
     p.setPen(QPen(QColor(0, 0, 0, 40), 1));
     for (int r = 1; r < 8; ++r)
         p.drawLine(QPointF(20, 68 + 16 * r), QPointF(228, 68 + 16 * r));
-    DrawOutlinedText(p, QRectF(14, 38, 220, 18), Qt::AlignHCenter | Qt::AlignVCenter,
-                     QStringLiteral("PAYS"), SansFont(12, true), s.trimLight, QColor(0, 0, 0, 170),
-                     1.5);
+    const PictureWordPlace pays = PaysWord(base);
+    DrawOutlinedText(p, pays.box, pays.flags, pays.text, pays.font, s.trimLight,
+                     QColor(0, 0, 0, 170), 1.5);
 
     // Counters line and the display behind the title, levels and dealer.
     Panel(p, QRectF(252, 27, 333, 24), s.panelDark, s, 5);
@@ -405,8 +405,9 @@ void PaintTable(QPainter& p, int base) {
         p.setBrush(QColor(0, 0, 0, 140));
         p.drawRoundedRect(QRectF(x - 2, 442, 81, 25), 6, 6);
     }
-    DrawOutlinedText(p, QRectF(177, 442, 71, 25), Qt::AlignCenter, QStringLiteral("DOUBLE"),
-                     SansFont(10, true), s.trimLight, QColor(0, 0, 0, 0), 0);
+    const PictureWordPlace gamble = GambleWord(base);
+    DrawOutlinedText(p, gamble.box, gamble.flags, gamble.text, gamble.font, s.trimLight,
+                     QColor(0, 0, 0, 0), 0);
     for (int suit = 1; suit <= 4; ++suit)
         DrawSuit(p, suit, QPointF(418 + suit * 12, 455), 11, false,
                  suit <= 2 ? QColor(220, 40, 50) : s.trimLight);
@@ -526,25 +527,48 @@ void PaintBack(QPainter& p, int base) {
 void PaintHold(QPainter& p, int base, bool lit) {
     const ThemeStyle s = StyleOf(base);
     const QRectF r(0.5, 0.5, 124, 20);
+    const PictureWordPlace word = HoldWord(base + (lit ? 3 : 4));
     if (lit) {
         QLinearGradient g(0, 0, 0, 21);
         g.setColorAt(0, s.holdLit.lighter(150));
         g.setColorAt(0.5, s.holdLit);
         g.setColorAt(1, s.holdLit.darker(125));
         DrawPlate(p, r, g, s.holdLit.darker(170), 170);
-        DrawOutlinedText(p, r, Qt::AlignCenter, QStringLiteral("HOLD"), SansFont(14, true),
-                         QColor(30, 20, 0), QColor(255, 255, 255, 150), 1);
+        DrawOutlinedText(p, word.box, word.flags, word.text, word.font, QColor(30, 20, 0),
+                         QColor(255, 255, 255, 150), 1);
     } else {
         p.setPen(QPen(s.holdDark.darker(150), 1));
         p.setBrush(s.holdDark);
         p.drawRoundedRect(r, 5, 5);
         p.setPen(s.holdDark.lighter(170));
-        p.setFont(SansFont(14, true));
-        p.drawText(r, Qt::AlignCenter, QStringLiteral("HOLD"));
+        p.setFont(word.font);
+        p.drawText(word.box, word.flags, word.text);
     }
 }
 
 } // namespace
+
+PictureWordPlace PaysWord(int base) {
+    const QRectF box(14, 38, 220, 18);
+    const FittedWord fitted = FitWord(CurrentPictureWords().pays, box.adjusted(4, 0, -4, 0),
+                                      SansFont(12, true), SmallestWordPixels);
+    return {base, fitted.text, box, fitted.font, Qt::AlignHCenter | Qt::AlignVCenter, fitted.fits};
+}
+
+// Between the LO and RAISE sockets; a long name may take two lines.
+PictureWordPlace GambleWord(int base) {
+    const QRectF box(177, 442, 71, 25);
+    const FittedWord fitted = FitWord(CurrentPictureWords().gamble, box.adjusted(2, 0, -2, 0),
+                                      SansFont(10, true), SmallestWordPixels, true);
+    return {base, fitted.text, box, fitted.font, Qt::AlignCenter, fitted.fits};
+}
+
+PictureWordPlace HoldWord(int number) {
+    const QRectF box(0.5, 0.5, 124, 20);
+    const FittedWord fitted = FitWord(CurrentPictureWords().hold, box.adjusted(4, 0, -4, 0),
+                                      SansFont(14, true), SmallestWordPixels);
+    return {number, fitted.text, box, fitted.font, Qt::AlignCenter, fitted.fits};
+}
 
 void PaintThemePicture(QPainter& p, int number) {
     const int base = number - number % 10 + 1;

@@ -205,6 +205,37 @@ void PrepareBitmaps(const QList<int>& numbers, qreal dpr) {
     HandCursor();
 }
 
+namespace {
+PictureWords& Words() {
+    static PictureWords words;
+    return words;
+}
+} // namespace
+
+void SetPictureWords(const PictureWords& words) {
+    if (words == Words()) return;
+    Words() = words;
+    Cache().pictures.clear();
+    Cache().faces.clear();
+}
+
+const PictureWords& CurrentPictureWords() {
+    return Words();
+}
+
+QList<PictureWordPlace> PictureWordPlaces() {
+    QList<PictureWordPlace> places;
+    for (int n = PictureBetButton; n <= PictureBlackButton + 1; ++n)
+        places << ButtonWord(n);
+    for (int k = 0; k < 6; ++k)
+        places << LevelWord(LargeLevelPicture(k));
+    for (int base = 101; base <= 131; base += 10) {
+        if (!IsThemeBase(base)) continue;
+        places << PaysWord(base) << GambleWord(base) << HoldWord(base + 3) << HoldWord(base + 4);
+    }
+    return places;
+}
+
 int CachedBitmapCount() {
     return int(Cache().pictures.size() + Cache().faces.size());
 }

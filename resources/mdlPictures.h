@@ -3,10 +3,12 @@
 // kind and number and cached per device pixel ratio.
 
 #include <QCursor>
+#include <QFont>
 #include <QIcon>
 #include <QImage>
 #include <QList>
 #include <QPixmap>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 
@@ -33,6 +35,43 @@ QCursor HandCursor(qreal dpr = 0);
 // icon at a pixel size (the artwork tool and the packaging use these).
 QImage RenderBitmap(int number, qreal dpr);
 QImage RenderIcon(int number, int pixels);
+
+// The words drawn into the pictures: the pay table's heading, the label of
+// the gamble's buttons, the large level pictures ("%1" the level, 1 to 6),
+// the eight buttons and the HOLD marker. English unless told otherwise.
+struct PictureWords {
+    QString pays = QStringLiteral("PAYS");
+    QString gamble = QStringLiteral("DOUBLE");
+    QString level = QStringLiteral("LEVEL %1");
+    QString bet = QStringLiteral("BET");
+    QString deal = QStringLiteral("DEAL");
+    QString raise = QStringLiteral("RAISE");
+    QString take = QStringLiteral("TAKE");
+    QString higher = QStringLiteral("HI");
+    QString lower = QStringLiteral("LO");
+    QString red = QStringLiteral("RED");
+    QString black = QStringLiteral("BLACK");
+    QString hold = QStringLiteral("HOLD");
+    bool operator==(const PictureWords&) const = default;
+};
+// New words drop every cached bitmap, so the next load draws them.
+void SetPictureWords(const PictureWords& words);
+const PictureWords& CurrentPictureWords();
+
+// A word as a picture draws it: the text, the box it must fit and the face
+// and flags it is drawn with (shrunk, or set on two lines, where the box
+// holds the word no other way). fits is false when even that leaves it
+// wider or taller than its box.
+struct PictureWordPlace {
+    int picture;
+    QString text;
+    QRectF box;
+    QFont font;
+    int flags;
+    bool fits;
+};
+// Every word of the current words in every picture that draws one.
+QList<PictureWordPlace> PictureWordPlaces();
 
 // What a screen reader says of a bitmap: "Ace of spades", "card back",
 // "BET button", ... Empty for 0 (nothing shown).

@@ -278,7 +278,7 @@ void AdvisorTest::gambleChancesFromTheCardsSeen() {
     LanguageFile = "ITALIAN.LNG";
     LoadAdvisorTexts(LanguageFile);
     advisor->SetCaptions();
-    QCOMPARE(advisor->lblAdvice->text(), QString::fromUtf8("Consiglio: scegli PIÙ ALTA."));
+    QCOMPARE(advisor->lblAdvice->text(), QString::fromUtf8("Consiglio: scegli ALTA."));
     LanguageFile = "ENGLISH.LNG";
     LoadAdvisorTexts(LanguageFile);
     advisor->SetCaptions();

@@ -7,6 +7,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace {
@@ -38,6 +39,7 @@ class TestPictureStore : public QObject {
     void stretchedOnceLooksTheSame_data();
     void stretchedOnceLooksTheSame();
     void onlyAFewCardFacesStayCached();
+    void wordsOfTheLanguageAreDrawn();
 };
 
 void TestPictureStore::everyNumberHasItsSize_data() {
@@ -323,6 +325,48 @@ void TestPictureStore::onlyAFewCardFacesStayCached() {
     QCOMPARE(LoadBitmap(101, 1).cacheKey(), LoadBitmap(101, 1).cacheKey());
     // A face drawn again is the same picture.
     QCOMPARE(Pixels(LoadBitmap(1, 1).toImage()), Pixels(RenderBitmap(1, 1)));
+}
+
+// Each picture with a word draws the words it is given, and a cached
+// picture is not shown with the old words; the English words draw as before.
+void TestPictureStore::wordsOfTheLanguageAreDrawn() {
+    const QList<int> worded = {80, 82, 85, 87, 88, 90, 93, 94, 101, 111, 124, 135, 201, 211};
+    std::map<int, QByteArray> english;
+    for (int n : worded)
+        english[n] = Pixels(LoadBitmap(n, 1).toImage());
+    PictureWords german;
+    german.pays = "AUSZAHLUNG";
+    german.gamble = "RISIKOSPIEL";
+    german.level = "STUFE %1";
+    german.bet = "SETZEN";
+    german.deal = "GEBEN";
+    german.raise = "RISIKO";
+    german.take = "NEHMEN";
+    german.higher = "H\u00d6HER";
+    german.lower = "TIEFER";
+    german.red = "ROT";
+    german.black = "SCHWARZ";
+    german.hold = "HALTEN";
+    SetPictureWords(german);
+    std::map<int, QByteArray> translated;
+    for (int n : worded) {
+        translated[n] = Pixels(LoadBitmap(n, 1).toImage());
+        QVERIFY2(translated[n] != english[n], qPrintable(QString::number(n)));
+        QCOMPARE(translated[n], Pixels(RenderBitmap(n, 1)));
+    }
+    // A picture without words stays as it was.
+    QCOMPARE(Pixels(LoadBitmap(113, 1).toImage()), Pixels(RenderBitmap(113, 1)));
+    // Back to English: drawn anew, not the translated pictures kept. (A
+    // table drawn once the faces have been used at other sizes may differ
+    // from the first by a pixel of anti-aliasing, so it is compared with a
+    // fresh drawing rather than with the first.)
+    SetPictureWords(PictureWords());
+    for (int n : worded) {
+        const QByteArray again = Pixels(LoadBitmap(n, 1).toImage());
+        QVERIFY2(again != translated[n], qPrintable(QString::number(n)));
+        QCOMPARE(again, Pixels(RenderBitmap(n, 1)));
+    }
+    QCOMPARE(Pixels(LoadBitmap(80, 1).toImage()), english[80]);
 }
 
 QTEST_MAIN(TestPictureStore)

@@ -4,6 +4,7 @@
 
 #include "controls/mdlControls.h"
 #include "language/mdlLanguage.h"
+#include "resources/mdlPictures.h"
 #include "rules/Currency.h"
 #include "rules/mdlGameState.h"
 #include "rules/mdlMoney.h"
@@ -151,6 +152,37 @@ class TestTextFit : public QObject {
             w.widget->hide();
             for (const QString& fault : own)
                 faults << w.name + ": " + fault;
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable("\n" + faults.join("\n")));
+    }
+
+    // The words drawn into the pictures fit their places, no smaller than
+    // the smallest face the pictures take, in the face the pictures find.
+    void pictureWordsFit_data() { everyWindowFits_data(); }
+    void pictureWordsFit() {
+        QFETCH(QString, file);
+        WindowsFixture f;
+        f.UseLanguage(file);
+        QStringList faults;
+        const QList<PictureWordPlace> places = PictureWordPlaces();
+        QVERIFY(places.size() >= 16 + 6 + 4 * 4);
+        for (const PictureWordPlace& w : places) {
+            const QFontMetricsF fm(w.font);
+            const QStringList lines = w.text.split('\n');
+            qreal widest = 0;
+            for (const QString& line : lines)
+                widest = qMax(widest, fm.horizontalAdvance(line));
+            const qreal high = fm.height() + (lines.size() - 1) * fm.lineSpacing();
+            const QString where = QStringLiteral("%1 \"%2\" at %3 px")
+                                      .arg(w.picture)
+                                      .arg(w.text)
+                                      .arg(w.font.pixelSize());
+            if (!w.fits || widest > w.box.width() || lines.size() > 2 ||
+                (lines.size() > 1 && high > w.box.height()))
+                faults << where + QStringLiteral(" does not fit %1 x %2")
+                                      .arg(w.box.width())
+                                      .arg(w.box.height());
+            if (w.font.pixelSize() < 8) faults << where + " is too small to read";
         }
         QVERIFY2(faults.isEmpty(), qPrintable("\n" + faults.join("\n")));
     }
