@@ -4,6 +4,7 @@
 
 #include "controls/mdlControls.h"
 #include "language/mdlLanguage.h"
+#include "media/frmAboutBox.h"
 #include "resources/mdlPictures.h"
 #include "rules/Currency.h"
 #include "rules/mdlGameState.h"
@@ -147,6 +148,10 @@ class TestTextFit : public QObject {
             // Shown, so the boxes that lay themselves out have done so.
             w.widget->show();
             QVERIFY(QTest::qWaitForWindowExposed(w.widget));
+            // Every page of the credits, not only the one scrolling now.
+            if (auto* about = qobject_cast<frmAboutBox*>(w.widget))
+                for (QWidget* page : about->picCredits)
+                    page->show();
             QStringList own;
             CheckParent(w.widget, own);
             w.widget->hide();
