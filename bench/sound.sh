@@ -44,6 +44,8 @@ cleanup() {
     rm -rf "$scratch"
 }
 trap cleanup EXIT
+# QUINTALOR_BENCH_KEEP=<file> keeps every measurement.
+[ -n "${QUINTALOR_BENCH_KEEP:-}" ] && trap 'cp "$scratch/results" "$QUINTALOR_BENCH_KEEP"; cleanup' EXIT
 
 mkdir -m 700 "$scratch/pulse" "$scratch/pulse-home"
 HOME=$scratch/pulse-home XDG_RUNTIME_DIR=$scratch/pulse \
@@ -65,17 +67,18 @@ fresh() {
 }
 
 : >"$scratch/results"
-"$watch" way qt "$wave" 12 >>"$scratch/results"
-"$watch" way stream "$wave" 12 >>"$scratch/results"
+# A measurement that fails is left out of the figures rather than ending the run.
+"$watch" way qt "$wave" 12 >>"$scratch/results" || true
+"$watch" way stream "$wave" 12 >>"$scratch/results" || true
 for i in $(seq "$rounds"); do
     # shellcheck disable=SC2046
-    env $(fresh) "$watch" game "$later" -- "$build/bin/quintalor" >>"$scratch/results"
+    env $(fresh) "$watch" game "$later" -- "$build/bin/quintalor" >>"$scratch/results" || true
     if [ -n "${QUINTALOR_BASELINE:-}" ]; then
         # shellcheck disable=SC2046
-        env $(fresh) "$watch" game "$later" -- "$QUINTALOR_BASELINE" | sed 's/^/baseline-/' \
-            >>"$scratch/results"
+        { env $(fresh) "$watch" game "$later" -- "$QUINTALOR_BASELINE" || true; } |
+            sed 's/^/baseline-/' >>"$scratch/results"
     fi
-    for _ in $(seq $((later + 1))); do "$watch" paplay "$wave" >>"$scratch/results"; done
+    for _ in $(seq $((later + 1))); do "$watch" paplay "$wave" >>"$scratch/results" || true; done
 done
 
 # label -> "median (quartiles low-high, n)"

@@ -51,6 +51,18 @@ double Ms(Clock::duration d) {
 // plus the same small delay for every program measured.
 class Monitor {
   public:
+    // The client library's thread is stopped before the state its callbacks use goes.
+    ~Monitor() {
+        if (!m_loop) return;
+        pa_threaded_mainloop_stop(m_loop);
+        if (m_stream) pa_stream_unref(m_stream);
+        if (m_context) {
+            pa_context_disconnect(m_context);
+            pa_context_unref(m_context);
+        }
+        pa_threaded_mainloop_free(m_loop);
+    }
+
     bool Start() {
         m_loop = pa_threaded_mainloop_new();
         m_context = pa_context_new(pa_threaded_mainloop_get_api(m_loop), "bench monitor");
