@@ -10,6 +10,9 @@
 #             paint (the paint itself takes up to one on a busy machine), or
 #             first painted with fewer than 64 colours (the picture shows
 #             hundreds)
+#   advisor   F2 on the table to the Advisor painted, the first opening of
+#             a start and a later one (needs the XTEST library of the
+#             benchmarks: scripts/deps.sh libxcb-xtest0-dev; left out without)
 #   reference exec to Aisleriot's first window painted, and its peak memory
 #             one second after
 # Every figure is the median of the rounds. One run of each program comes
@@ -27,6 +30,7 @@ rounds=${1:-12}
 if [ "${QUINTALOR_BENCH_INNER:-0}" != 1 ]; then
     cmake -S "$here" -B "$build" -G Ninja >/dev/null
     cmake --build "$build" --target quintalor bench_paint_watch quintalor_data quintalor_sounds >/dev/null
+    cmake --build "$build" --target bench_key_paint_watch >/dev/null 2>&1 || true
     export QUINTALOR_BENCH_INNER=1
     if [ -z "${DISPLAY:-}" ]; then
         exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- "$0" "$rounds"
@@ -35,6 +39,8 @@ if [ "${QUINTALOR_BENCH_INNER:-0}" != 1 ]; then
 fi
 
 watch=$build/bin/bench_paint_watch
+keys=$build/bin/bench_key_paint_watch
+[ -x "$keys" ] || keys=
 scratch=$(mktemp -d)
 trap '[ -n "${QUINTALOR_BENCH_KEEP:-}" ] && cp "$scratch/results" "$QUINTALOR_BENCH_KEEP"; rm -rf "$scratch"' EXIT
 reference=$(command -v aisleriot || ls /usr/games/sol 2>/dev/null || true)
@@ -61,6 +67,17 @@ quintalor() {
         >>"$scratch/results"
 }
 
+# advisor <binary> <label>: appends "label-advisor first later" to results:
+# F2 1.8 s after the table paints (the splash has gone), F2 to close, F2 again.
+advisor() {
+    local out
+    # shellcheck disable=SC2046
+    out=$(env $(fresh) "$keys" --size 372x478 --after 663x478 --press F2@1800,F2@2600,F2@3400 \
+        -- "$1" 2>/dev/null) || true
+    echo "$2-advisor $(awk '$2 == 1 {print $3}' <<<"$out") $(awk '$2 == 3 {print $3}' <<<"$out")" \
+        >>"$scratch/results"
+}
+
 reference_run() {
     local out
     # shellcheck disable=SC2046
@@ -77,10 +94,14 @@ for i in $(seq "$rounds"); do
     quintalor "$build/bin/quintalor" quintalor
     [ -n "${QUINTALOR_BASELINE:-}" ] && quintalor "$QUINTALOR_BASELINE" baseline
     [ -n "$reference" ] && reference_run
+    if [ -n "$keys" ]; then
+        advisor "$build/bin/quintalor" quintalor
+        [ -n "${QUINTALOR_BASELINE:-}" ] && advisor "$QUINTALOR_BASELINE" baseline
+    fi
 done
 
 median() { sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
-col() { awk -v l="$1" -v c="$2" '$1 == l {print $c}' "$scratch/results" | median; }
+col() { awk -v l="$1" -v c="$2" '$1 == l && $c ~ /^-?[0-9.]+$/ {print $c}' "$scratch/results" | median; }
 sum() { awk -v l="$1" -v c="$2" '$1 == l {n += $c} END {print n + 0}' "$scratch/results"; }
 
 echo "$rounds rounds, interleaved, medians (session bus: ${DBUS_SESSION_BUS_ADDRESS:+yes})"
@@ -106,4 +127,11 @@ for label in quintalor baseline; do
     fi
     echo
     echo "$label splash first painted blank in $(sum "$label" 5) of $rounds starts"
+    if grep -q "^$label-advisor " "$scratch/results"; then
+        printf '%-10s F2 -> Advisor painted: first %6.1f ms, later %6.1f ms (%s and %s of %d with no paint)\n' \
+            "$label" "$(col "$label-advisor" 2)" "$(col "$label-advisor" 3)" \
+            "$(awk -v l="$label-advisor" '$1 == l && ($2 == "none" || $2 == "") {n++} END {print n + 0}' "$scratch/results")" \
+            "$(awk -v l="$label-advisor" '$1 == l && ($3 == "none" || $3 == "") {n++} END {print n + 0}' "$scratch/results")" \
+            "$rounds"
+    fi
 done
