@@ -18,7 +18,7 @@ namespace {
 
 // A counter in the face of its caption, made smaller only as far as the count
 // needs to stay clear of the next caption (a credit of thirteen digits does),
-// down to a size that can still be read.
+// down to a size that can still be read, and set on the caption's baseline.
 void SetCounterText(QLabel* counter, const QString& text, const QLabel* caption,
                     const QLabel* next) {
     constexpr int Gap = 4, SmallestPixels = 7;
@@ -28,6 +28,8 @@ void SetCounterText(QLabel* counter, const QString& text, const QLabel* caption,
         face.setPixelSize(face.pixelSize() - 1);
     counter->setFont(face);
     SetFittedText(counter, text);
+    counter->move(counter->x(), caption->y() + QFontMetrics(caption->font()).ascent() -
+                                    QFontMetrics(face).ascent());
 }
 
 } // namespace
