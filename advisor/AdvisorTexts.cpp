@@ -8,7 +8,7 @@
 namespace advisor {
 
 // %1, %2 ... stand for the numbers filled in.
-constexpr std::array<AdvisorTextKey, 62> AdvisorTextKeys = {{
+constexpr std::array<AdvisorTextKey, 63> AdvisorTextKeys = {{
     {"Advisor", "Advisor"},
     {"Open Advisor", "Open the Advisor (F2)"},
     {"Close Advisor", "Close the Advisor (F2)"},
@@ -31,6 +31,7 @@ constexpr std::array<AdvisorTextKey, 62> AdvisorTextKeys = {{
     {"Verdict Best", "Last hand: you held %1, a best hold. Final hand: %2."},
     {"Verdict Costs",
      "Last hand: the best was %1, you held %2: it cost %3 credits. Final hand: %4."},
+    {"Verdict", "Verdict"},
     {"Best Marker", "BEST"},
     {"Warn", "Warn me before I draw a hold that is not the best"},
     {"Warning", "Not the best hold: it costs %1 credits. Press DEAL again to draw anyway."},

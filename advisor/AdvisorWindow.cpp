@@ -171,12 +171,14 @@ void AdvisorWindow::CreateControls() {
     lstHolds->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     lstHolds->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     lblYourHold = MakeText(hand);
+    lblVerdict = MakeText(hand);
+    lblVerdict->hide();
     lblWarning = MakeText(hand, true);
     SetColours(lblWarning, Warning);
     chkWarn = new QCheckBox(hand);
     chkWarn->setFocusPolicy(Qt::NoFocus);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{lblHandInfo, lstHolds, lblYourHold, lblWarning, chkWarn})
+    for (QWidget* w : std::initializer_list<QWidget*>{lblHandInfo, lstHolds, lblYourHold,
+                                                      lblVerdict, lblWarning, chkWarn})
         handLayout->addWidget(w);
     handLayout->setStretchFactor(lstHolds, 1);
     tabPages->addTab(hand, QString());
@@ -292,6 +294,7 @@ void AdvisorWindow::SetCaptions() {
         tabPages->setTabText(i, AdvisorText(pages[i]));
     lstHolds->setHeaderLabels({AdvisorText("Rank"), AdvisorText("Hold"), AdvisorText("Value")});
     lstHolds->setAccessibleName(AdvisorText("Hand Page"));
+    lblVerdict->setAccessibleName(AdvisorText("Verdict"));
     lstHands->setHeaderLabels({AdvisorText("Hand"), AdvisorText("Count"), AdvisorText("Expected")});
     lstHands->setAccessibleName(AdvisorText("Hands"));
     lstStatistics->setAccessibleName(AdvisorText("Statistics Page"));
@@ -421,6 +424,7 @@ void AdvisorWindow::AnalyseDeal() {
     m_dealtBet = m_now.Bet;
     m_values = m_engine->AnalyseHand(m_dealt);
     m_hasDeal = true;
+    m_lastDraw.reset();
     m_warnedMask = -1;
     if (tabPages->currentIndex() == 1) tabPages->setCurrentIndex(0);
     ShowHolds();
@@ -429,10 +433,13 @@ void AdvisorWindow::AnalyseDeal() {
 void AdvisorWindow::ShowHolds() {
     lstHolds->clear();
     if (!m_hasDeal) {
-        lblHandInfo->setText(AdvisorText("Waiting Deal"));
-        lblYourHold->clear();
         lblWarning->clear();
         lblWarning->hide();
+    }
+    if (!m_hasDeal && !m_lastDraw) {
+        lblHandInfo->setText(AdvisorText("Waiting Deal"));
+        lblYourHold->clear();
+        lblVerdict->hide();
         return;
     }
     const int bet = std::max<int>(m_dealtBet, 1);
@@ -457,11 +464,42 @@ void AdvisorWindow::ShowHolds() {
                 item->setForeground(c, Felt);
             }
     }
-    ShowYourHold();
+    if (m_lastDraw)
+        ShowVerdict();
+    else
+        ShowYourHold();
+}
+
+// The hold played stays marked in the list, and the verdict says what it cost.
+void AdvisorWindow::ShowVerdict() {
+    const unsigned held = m_lastDraw->Held;
+    const QString final = CategoryName(m_lastDraw->Category);
+    lblVerdict->setText(
+        (m_values.BestHolds >> held) & 1u
+            ? AdvisorText("Verdict Best").arg(HoldText(m_dealt, held), final)
+            : AdvisorText("Verdict Costs")
+                  .arg(HoldText(m_dealt, m_values.Best()), HoldText(m_dealt, held),
+                       CreditsText(HoldCost(m_values, held, std::max<int>(m_dealtBet, 1))), final));
+    lblVerdict->show();
+    lblYourHold->hide();
+    MarkHeldRow(held);
+}
+
+void AdvisorWindow::MarkHeldRow(unsigned held) {
+    for (int i = 0; i < lstHolds->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = lstHolds->topLevelItem(i);
+        const bool mine = item->data(0, Qt::UserRole).toUInt() == held;
+        for (int c = 0; c < 3; ++c)
+            item->setBackground(c, mine ? QBrush(Highlight) : QBrush());
+        // Clear of the list's edges, never half cut at its bottom.
+        if (mine) lstHolds->scrollToItem(item, QAbstractItemView::PositionAtCenter);
+    }
 }
 
 void AdvisorWindow::ShowYourHold() {
     if (!m_hasDeal) return;
+    lblVerdict->hide();
+    lblYourHold->show();
     const unsigned held = m_now.HeldMask;
     const int bet = std::max<int>(m_dealtBet, 1);
     const unsigned best = m_values.Best();
@@ -474,13 +512,7 @@ void AdvisorWindow::ShowYourHold() {
                 ? AdvisorText("Your Hold Best")
                 : AdvisorText("Your Hold Costs").arg(CreditsText(cost));
     lblYourHold->setText(text);
-    for (int i = 0; i < lstHolds->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* item = lstHolds->topLevelItem(i);
-        const bool mine = item->data(0, Qt::UserRole).toUInt() == held;
-        for (int c = 0; c < 3; ++c)
-            item->setBackground(c, mine ? QBrush(Highlight) : QBrush());
-        if (mine) lstHolds->scrollToItem(item);
-    }
+    MarkHeldRow(held);
     const QString warning =
         m_warnedMask == int(held) ? AdvisorText("Warning").arg(CreditsText(cost)) : QString();
     lblWarning->setText(warning);
@@ -505,6 +537,8 @@ void AdvisorWindow::RecordDraw() {
                        m_values.Expected(held) * bet, m_values.Expected(m_values.Best()) * bet,
                        ClassifyHold(m_values, held), chances);
     m_hasDeal = false;
+    m_lastDraw = LastDraw{held, category};
+    ShowHolds();
     SaveSoon();
     ShowStatistics();
     if (tabPages->currentIndex() == 3) ShowCharts();

@@ -64,6 +64,8 @@ class AdvisorWindow : public QWidget, public TableObserver {
     QLabel* lblHandInfo = nullptr;
     QTreeWidget* lstHolds = nullptr;
     QLabel* lblYourHold = nullptr;
+    // After the draw, until the next deal: the last hand's hold against the best.
+    QLabel* lblVerdict = nullptr;
     QCheckBox* chkWarn = nullptr;
     QLabel* lblWarning = nullptr;
     // Gamble page.
@@ -100,6 +102,8 @@ class AdvisorWindow : public QWidget, public TableObserver {
     void AnalyseDeal();
     void ShowHolds();
     void ShowYourHold();
+    void ShowVerdict();
+    void MarkHeldRow(unsigned held);
     void RecordDraw();
     void RecordGuess(int16_t guess);
     void ShowGamble();
@@ -125,6 +129,12 @@ class AdvisorWindow : public QWidget, public TableObserver {
     int m_dealtBet = 0;
     strategy::HoldValues m_values;
     bool m_hasDeal = false;
+    // The hand drawn last, shown until the next deal: the hold and the final hand.
+    struct LastDraw {
+        unsigned Held = 0;
+        int Category = 0;
+    };
+    std::optional<LastDraw> m_lastDraw;
     GambleAdvice m_gamble;
     bool m_hasGamble = false;
     int m_warnedMask = -1;

@@ -99,6 +99,7 @@ class AdvisorTest : public QObject {
     void drawsAtOnceWithoutAWarning_data();
     void drawsAtOnceWithoutAWarning();
     void warningClearsWhenTheHoldsChange();
+    void theVerdictStaysUntilTheNextDeal();
     void gambleChancesFromTheCardsSeen();
     void redOrBlackChances();
     void nothingBeatsAnAce();
@@ -246,6 +247,47 @@ void AdvisorTest::warningClearsWhenTheHoldsChange() {
     f.Draw({Clubs(3), Clubs(4), Clubs(6)});
     QVERIFY(f.table->GameMode != ModeHold);
     QCOMPARE(advisor->Statistics().MistakeCount(), int64_t(0));
+}
+
+// With the warning off, the draw still shows what the hold cost, beside the
+// hold list, until the next deal.
+void AdvisorTest::theVerdictStaysUntilTheNextDeal() {
+    AdvisorFixture f;
+    AdvisorWindow* advisor = f.OpenAdvisor();
+    DealJacksHoldAndDraw(f, advisor, false, {1});
+    QCOMPARE(f.table->GameMode, int16_t(ModePlaceBet));
+    StrategyEngine engine;
+    const HoldValues values = engine.AnalyseHand(PairOfJacks());
+    const QString cost = CreditsText((values.Expected(3) - values.Expected(1)) * 2);
+    QVERIFY(advisor->lblVerdict->isVisibleTo(advisor));
+    QCOMPARE(advisor->lblVerdict->accessibleName(), QString("Verdict"));
+    QCOMPARE(
+        advisor->lblVerdict->text(),
+        QString::fromUtf8("Last hand: the best was J\u2665 J\u2666, you held J\u2665: it cost ") +
+            cost + " credits. Final hand: No win.");
+    QCOMPARE(advisor->lstHolds->topLevelItemCount(), 32);
+    int marked = 0;
+    for (int i = 0; i < 32; ++i) {
+        QTreeWidgetItem* item = advisor->lstHolds->topLevelItem(i);
+        if (item->background(0).color() == QColor(255, 240, 176)) {
+            ++marked;
+            QCOMPARE(item->data(0, Qt::UserRole).toUInt(), 1u);
+        }
+    }
+    QCOMPARE(marked, 1);
+
+    // A best hold says so; the next deal puts the values of the new hand in its place.
+    Rng().scripted.clear(); // the fifth replacement was not drawn
+    f.StartHand();
+    f.Deal({Hearts(2), Hearts(5), Hearts(7), Hearts(9), Hearts(11)}, {1, 2, 3, 4, 5});
+    QVERIFY(advisor->lblVerdict->isHidden());
+    QVERIFY(!advisor->lblYourHold->isHidden());
+    f.Draw();
+    QCOMPARE(
+        advisor->lblVerdict->text(),
+        QString::fromUtf8("Last hand: you held 2\u2665 5\u2665 7\u2665 9\u2665 J\u2665, a best "
+                          "hold. Final hand: ") +
+            Txt("SCORE TABLE", CategoryKey(HandFlush)) + ".");
 }
 
 // The flush of hearts 2, 5, 7, 9, J is on the table, six cards with the seven
