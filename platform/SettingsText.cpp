@@ -251,6 +251,19 @@ QStringList UnescapeValue(QByteArrayView bytes) {
 
 // The text of a value: its elements joined by commas, each with the "@@" of
 // a text that starts with '@' undone. Nothing is ever read as a typed value.
+// Whether a value's spelling, written on a line of its own, ends there.
+bool EndsWithItsLine(QByteArrayView spelling) {
+    bool inQuotes = false;
+    for (qsizetype i = 0; i < spelling.size(); ++i) {
+        if (spelling[i] == '\\') {
+            if (++i == spelling.size()) return false;
+        } else if (spelling[i] == '"') {
+            inQuotes = !inQuotes;
+        }
+    }
+    return !inQuotes;
+}
+
 QString ValueText(QByteArrayView bytes) {
     QStringList elements = UnescapeValue(bytes);
     for (QString& e : elements)
@@ -264,7 +277,8 @@ void EscapeText(const QString& value, QByteArray& out) {
     QStringEncoder toUtf8(QStringEncoder::Utf8);
     const qsizetype start = out.size();
     bool needsQuotes = false, escapeNextIfDigit = false;
-    for (const QChar qc : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar qc = text[i];
         const uint c = qc.unicode();
         if (c == ';' || c == ',' || c == '=') needsQuotes = true;
         if (escapeNextIfDigit && IsHexDigit(c)) {
@@ -272,6 +286,14 @@ void EscapeText(const QString& value, QByteArray& out) {
             continue;
         }
         escapeNextIfDigit = false;
+        // An '@' after leading blanks is text to every reader, but the
+        // check of the file takes it for a typed value: spelt as an escape,
+        // the store never refuses what it wrote.
+        if (c == '@' && i > 0 && text.left(i).trimmed().isEmpty()) {
+            out += "\\x40";
+            escapeNextIfDigit = true;
+            continue;
+        }
         switch (c) {
         case '\0':
             out += "\\0";
@@ -304,7 +326,12 @@ void EscapeText(const QString& value, QByteArray& out) {
             out += char(c);
             break;
         default:
-            if (c <= 0x1F) {
+            // A surrogate without its other half (a "\\xd800" of the file)
+            // has no UTF-8: escaped, it reads back as it was.
+            const bool lone =
+                (qc.isHighSurrogate() && (i + 1 == text.size() || !text[i + 1].isLowSurrogate())) ||
+                (qc.isLowSurrogate() && (i == 0 || !text[i - 1].isHighSurrogate()));
+            if (c <= 0x1F || lone) {
                 out += "\\x" + QByteArray::number(c, 16);
                 escapeNextIfDigit = true;
             } else {
@@ -358,7 +385,12 @@ SettingsText SettingsText::Parse(const QByteArray& bytes) {
             // The blanks before a value never count; Qt's writer drops them.
             while (!spelling.isEmpty() && (spelling[0] == ' ' || spelling[0] == '\t'))
                 spelling = spelling.sliced(1);
-            store.m_entries[key] = Entry{ValueText(spelling), spelling.toByteArray()};
+            // A spelling whose quote stays open, or that ends in an escape,
+            // would take the lines written after it into its value: it is
+            // written back as Qt would spell its text.
+            std::optional<QByteArray> kept;
+            if (EndsWithItsLine(spelling)) kept = spelling.toByteArray();
+            store.m_entries[key] = Entry{ValueText(spelling), kept};
         }
     }
     return store;
@@ -378,7 +410,10 @@ QByteArray SettingsText::Serialise() const {
     // Sections and their keys in the order of their names, as Qt writes them.
     std::map<QString, std::map<QString, const Entry*>> sections;
     for (const auto& [full, entry] : m_entries) {
-        const qsizetype slash = full.indexOf(u'/');
+        // A section whose name starts with '/' ("[/Layout]") holds keys no
+        // reader finds; split at its first slash, it would come back as
+        // keys of the root that every reader finds.
+        const qsizetype slash = full.indexOf(u'/', 1);
         if (slash < 0)
             sections[QString()][full] = &entry;
         else

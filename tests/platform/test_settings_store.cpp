@@ -104,7 +104,8 @@ class TestSettingsStore : public QObject {
             {"Securities", "Password", "$argon2id$v=19$m=65536,t=2,p=1$c2FsdA$aGFzaA"},
             {"Securities", "Other", ""},
             {"Game Settings", "Start Credit", " \"50\", \\ "},
-            {"Layout", "Name", QStringLiteral("Dänisch, ß.lng")}};
+            {"Layout", "Name", QStringLiteral("Dänisch, ß.lng")},
+            {"Layout", "Blanks", "  @b.lng "}};
         {
             QtPlatform desktop;
             QVERIFY(desktop.WriteSettings(values));
@@ -112,6 +113,39 @@ class TestSettingsStore : public QObject {
         QtPlatform desktop;
         for (const SettingValue& v : values)
             QCOMPARE(desktop.ReadSetting(v.section, v.key, "unset"), v.value);
+        QVERIFY(!desktop.TakeSettingsSetAside());
+        QCOMPARE(Beside(), QStringList());
+    }
+
+    // Over any hand-edited file it takes, what the store writes reads back
+    // whole the next time: no key it keeps as spelt swallows the keys
+    // written after it, or makes the file one the store refuses.
+    void ownWritesReadBack_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::newRow("a quote that never closes") << QByteArray("[Layout]\nOwn=\"a\n");
+        QTest::newRow("an escape at the end") << QByteArray("[Layout]\nOwn=a\\");
+        QTest::newRow("a section named with a slash")
+            << QByteArray("[/Layout]\nOwn=x\n[Layout//]\nTheme=121\n");
+        QTest::newRow("a quote that never closes, half a surrogate in it")
+            << QByteArray("[Layout]\nOwn=\"\\xdddd\n");
+        QTest::newRow("a quote in a key hiding a typed value")
+            << QByteArray("[Layout]\ng\"x=y\"z=a,@b\n");
+    }
+    void ownWritesReadBack() {
+        QFETCH(QByteArray, before);
+        Plant(before);
+        const std::vector<SettingValue> values{{"Layout", "Theme", "111"},
+                                               {"Securities", "Other", "1"}};
+        const QString own = QtPlatform().ReadSetting("Layout", "Own", "unset");
+        {
+            QtPlatform desktop;
+            QVERIFY(desktop.WriteSettings(values));
+            QVERIFY(!desktop.TakeSettingsSetAside());
+        }
+        QtPlatform desktop;
+        for (const SettingValue& v : values)
+            QCOMPARE(desktop.ReadSetting(v.section, v.key, "unset"), v.value);
+        QCOMPARE(desktop.ReadSetting("Layout", "Own", "unset"), own);
         QVERIFY(!desktop.TakeSettingsSetAside());
         QCOMPARE(Beside(), QStringList());
     }
@@ -231,6 +265,8 @@ class TestSettingsStore : public QObject {
         QTest::newRow("utf-8") << QByteArray("\xEF\xBB\xBF[A]\nk=D\xC3\xA4nisch \xE2\x82\xAC\n"
                                              "bad=\xC3(\n");
         QTest::newRow("quote in a section line") << QByteArray("[a\"b]\nk=1\n\"]\nj=2\n[C]\nk=3\n");
+        QTest::newRow("slashes at the ends of names")
+            << QByteArray("[/Layout]\nOwn=x\n[Layout//]\nTheme=121\n[A]\n/k/=1\nsub//j=2\n");
     }
     void readsAsQtReads() {
         QFETCH(QByteArray, text);
