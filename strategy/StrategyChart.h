@@ -19,8 +19,21 @@ struct Chart {
     Fraction Return;                // of a player who follows the chart strictly
     Fraction Optimum;
 };
-// Plays the whole game by the chart: for each deal the highest line present
-// among its holds, and among holds of one line the one with the highest cards.
-Chart BuildChart(const StrategyEngine& engine);
+// How the order of the lines is searched: from a first order by tournament,
+// each line moved in turn to the place where the chart gains most, until no
+// move gains; then restarts from the best order with a few lines thrown
+// anywhere (every fourth from a shuffle), keeping the best.
+struct ChartSearch {
+    int Restarts = 24;
+    uint32_t Seed = 1;
+};
+// Searches the chart of a pay table (seconds): for each deal the highest line
+// present among its holds, and among holds of one line the one with the
+// highest cards (of equal cards, the leftmost).
+Chart BuildChart(const StrategyEngine& engine, const ChartSearch& search = {});
+// Plays the whole game by lines given in order, as BuildChart plays its own.
+// A deal that offers none of them takes a line of its own, which then shows
+// among the chart's lines.
+Chart PlayChart(const StrategyEngine& engine, const std::vector<std::string>& lines);
 
 } // namespace strategy

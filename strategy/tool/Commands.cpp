@@ -3,6 +3,7 @@
 #include "strategy/GambleOdds.h"
 #include "strategy/GambledGame.h"
 #include "strategy/HoldRanking.h"
+#include "strategy/PlayerChart.h"
 #include "strategy/StrategyChart.h"
 
 #include "rules/mdlHands.h"
@@ -220,13 +221,14 @@ void PrintBench() {
     if (check == 42) std::printf("\n");
 }
 
-void PrintChart() {
-    StrategyEngine engine;
-    const Chart c = BuildChart(engine);
+namespace {
+void PrintChartLines(const Chart& c) {
     std::printf("Strategy chart: hold the first line the deal offers; among holds of one\n"
-                "line, keep the highest cards. \"ways\": the straights the held cards can\n"
-                "still make; \"to the top\": of them, the top straight flushes (ace to 5,\n"
-                "9 to king, 10 to ace). \"deals\": the share of deals the line decides.\n\n");
+                "line, keep the highest cards (of equal cards, the leftmost). Cards are\n"
+                "named high to low, and every card a line names is of the one suit.\n"
+                "\"ways\": the straights the held cards can still make; \"to the top\": of\n"
+                "them, the top straight flushes (ace to 5, 9 to king, 10 to ace).\n"
+                "\"deals\": the share of deals the line decides.\n\n");
     std::printf("  %3s %-58s %10s\n", "", "hold", "deals");
     for (size_t i = 0; i < c.Lines.size(); ++i)
         std::printf("  %3zu %-58s %10s\n", i + 1, c.Lines[i].c_str(),
@@ -235,6 +237,50 @@ void PrintChart() {
     std::printf("Optimal return:                      %s\n", Percent(c.Optimum.Value()).c_str());
     std::printf("The chart gives up %.4f percentage points.\n",
                 100 * (c.Optimum.Value() - c.Return.Value()));
+}
+
+std::string Held(const std::array<int16_t, 5>& cards, unsigned hold) {
+    std::string held;
+    for (int p = 0; p < 5; ++p)
+        if (hold >> p & 1) held += (held.empty() ? "" : " ") + CardName(cards[size_t(p)]);
+    return held.empty() ? "nothing" : held;
+}
+} // namespace
+
+void PrintChart() {
+    StrategyEngine engine;
+    PrintChartLines(PlayChart(engine, ChartLines()));
+    std::printf("\nThe order of the lines was found by an insertion search: each line moved in\n"
+                "turn to the place where the chart gains most until no move gains, with %d\n"
+                "restarts from the best order with a few lines thrown anywhere (every fourth\n"
+                "from a shuffle); about 12 seconds ('quintalor-strategy chart search').\n",
+                ChartSearch{}.Restarts);
+}
+
+void PrintChartSearch() {
+    StrategyEngine engine;
+    const Clock::time_point t0 = Clock::now();
+    const Chart c = BuildChart(engine);
+    const double seconds = Milliseconds(Clock::now() - t0) / 1000;
+    PrintChartLines(c);
+    std::printf("\nFound by an insertion search with %d restarts in %.1f s.\n",
+                ChartSearch{}.Restarts, seconds);
+}
+
+void PrintChartHand(const std::array<int16_t, 5>& cards) {
+    StrategyEngine engine;
+    const HoldValues v = engine.AnalyseHand(cards);
+    const ChartChoice choice = ApplyChart(cards);
+    const unsigned best = RankHolds(v).front().Mask;
+    std::printf("Dealt:");
+    for (int16_t c : cards)
+        std::printf(" %s", CardName(c).c_str());
+    std::printf("\n\nline %d: %s\n", choice.Line + 1, choice.Text.c_str());
+    std::printf("hold: %-16s %11.6f\n", Held(cards, choice.Hold).c_str(), v.Expected(choice.Hold));
+    std::printf("best: %-16s %11.6f\n", Held(cards, best).c_str(), v.Expected(best));
+    std::printf((v.BestHolds >> choice.Hold & 1) ? "\nThe chart keeps a best hold.\n"
+                                                 : "\nThe chart gives up %.6f here.\n",
+                v.Expected(best) - v.Expected(choice.Hold));
 }
 
 } // namespace strategy::tool

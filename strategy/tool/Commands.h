@@ -8,6 +8,8 @@ namespace strategy::tool {
 void PrintPayTable();
 void PrintHand(const std::array<int16_t, 5>& cards);
 void PrintChart();
+void PrintChartSearch();
+void PrintChartHand(const std::array<int16_t, 5>& cards);
 void PrintGamble();
 void PrintBench();
 

@@ -21,8 +21,11 @@ constexpr const char* Usage =
     "                     line's share of it\n"
     "  hand CARD x5       the 32 holds of a dealt hand, best first, with their\n"
     "                     exact values and how often each outcome comes up\n"
-    "  chart              a strategy chart for the pay table, and the return of\n"
+    "  chart              the strategy chart of the machine, and the return of\n"
     "                     a player who follows it strictly\n"
+    "  chart CARD x5      the chart applied to a dealt hand: the line that\n"
+    "                     decides it and the hold it keeps, beside the best hold\n"
+    "  chart search       search the chart's order anew (seconds)\n"
     "  gamble             the double-up gamble's value per mode and guess limit,\n"
     "                     and the exact return of the whole game when every win\n"
     "                     is gambled, with its risk\n"
@@ -65,9 +68,11 @@ int UsageError(const std::string& message) {
     return 2;
 }
 
-int Hand(const std::vector<std::string>& args) {
+// Five distinct cards for a command, or a usage error.
+int Cards(const std::string& command, const std::vector<std::string>& args,
+          void (*print)(const std::array<int16_t, 5>&)) {
     if (args.size() != 5)
-        return UsageError("hand takes five cards, " + std::to_string(args.size()) + " given");
+        return UsageError(command + " takes five cards, " + std::to_string(args.size()) + " given");
     std::array<int16_t, 5> cards{};
     for (size_t i = 0; i < 5; ++i) {
         cards[i] = ParseCardName(args[i]);
@@ -75,7 +80,7 @@ int Hand(const std::vector<std::string>& args) {
         for (size_t j = 0; j < i; ++j)
             if (cards[j] == cards[i]) return UsageError("card given twice: " + Shown(args[i]));
     }
-    PrintHand(cards);
+    print(cards);
     return 0;
 }
 } // namespace
@@ -105,7 +110,12 @@ int main(int argc, char** argv) {
     }
     const std::string command = args[0];
     const std::vector<std::string> rest(args.begin() + 1, args.end());
-    if (command == "hand") return Hand(rest);
+    if (command == "hand") return Cards(command, rest, PrintHand);
+    if (command == "chart" && rest.size() == 1 && rest[0] == "search") {
+        PrintChartSearch();
+        return 0;
+    }
+    if (command == "chart" && !rest.empty()) return Cards(command, rest, PrintChartHand);
     if (optionsEnd > 0 && command.size() > 1 && command[0] == '-')
         return UsageError("unknown option: " + Shown(command));
     if (command != "chart" && command != "gamble" && command != "bench")

@@ -1,6 +1,7 @@
 // The chart's deciding line for a deal, and the log's hands counted against
 // the lines of the machine's own chart.
 #include "advisor/StrategyLines.h"
+#include "strategy/PlayerChart.h"
 #include "strategy/StrategyChart.h"
 #include "tests/support/CardNumbers.h"
 
@@ -42,7 +43,7 @@ class StrategyLinesTest : public QObject {
 
 void StrategyLinesTest::initTestCase() {
     StrategyEngine engine;
-    m_chart = BuildChart(engine);
+    m_chart = PlayChart(engine, ChartLines());
     QVERIFY(m_chart.Lines.size() > 20);
 }
 
@@ -55,7 +56,7 @@ void StrategyLinesTest::decidingLine_data() {
         << QList<int>{Hearts(2), Hearts(5), Hearts(7), Hearts(9), Hearts(11)} << "flush";
     QTest::newRow("four to the top straight flush over a pair")
         << QList<int>{Spades(10), Spades(11), Spades(12), Spades(13), Hearts(13)}
-        << "4 to a top straight flush";
+        << "4 to a top straight flush: K-Q-J-10";
     QTest::newRow("two pair over a pair's three")
         << QList<int>{Hearts(4), Clubs(4), Spades(9), Diamonds(9), Hearts(1)} << "two pair";
 }

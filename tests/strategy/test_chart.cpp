@@ -1,5 +1,5 @@
-// The strategy chart: names of hold patterns, and a player who follows the
-// chart strictly against the optimum.
+// The strategy chart: names of hold patterns, and the search of the order of
+// the lines against the optimum.
 
 #include "strategy/StrategyChart.h"
 #include "tests/support/ExactFigures.h"
@@ -28,11 +28,12 @@ class TestChart : public QObject {
         QTest::addColumn<int>("hold");
         QTest::addColumn<QString>("pattern");
         QTest::newRow("king-high draw")
-            << "9s Ts Js Qs 2c" << 0b01111 << "4 to a straight flush, one way to the top";
-        QTest::newRow("ten to king") << "Th Jh Qh Kh 3c" << 0b01111 << "4 to a top straight flush";
-        QTest::newRow("middle") << "5d 6d 7d 8d Kc" << 0b01111 << "4 to a straight flush";
+            << "9s Ts Js Qs 2c" << 0b01111 << "4 to a straight flush: Q-J-10-9 or 5-4-3-2";
+        QTest::newRow("ten to king")
+            << "Th Jh Qh Kh 3c" << 0b01111 << "4 to a top straight flush: K-Q-J-10";
+        QTest::newRow("middle") << "5d 6d 7d 8d Kc" << 0b01111 << "4 to a straight flush, 2 ways";
         QTest::newRow("three suited, one way")
-            << "9s Ts Js 2d 2c" << 0b00111 << "3 to a straight flush, 3 ways, 1 to the top";
+            << "9s Ts Js 2d 2c" << 0b00111 << "3 to a straight flush: J-10-9 or 5-4-3";
         QTest::newRow("two pair") << "7c 7d Kh Ks 2c" << 0b01111 << "two pair";
         QTest::newRow("pair") << "7c 7d Kh Qs 2c" << 0b00011 << "a pair";
         QTest::newRow("made flush") << "2h 5h 9h Jh Kh" << 0b11111 << "flush";
@@ -50,9 +51,10 @@ class TestChart : public QObject {
         QCOMPARE(QString::fromStdString(HoldPattern(Parse(cards), unsigned(hold))), pattern);
     }
 
+    // The search without its restarts.
     void FollowingTheChartIsCloseToTheOptimum() {
         StrategyEngine engine;
-        const Chart c = BuildChart(engine);
+        const Chart c = BuildChart(engine, {.Restarts = 0});
         QCOMPARE(c.Optimum, (Fraction{OptimalReturnNumerator, OptimalReturnDenominator}));
         const double lost = 100 * (c.Optimum.Value() - c.Return.Value());
         QVERIFY2(lost >= 0 && lost < 0.05, qPrintable(QString::number(lost)));
@@ -65,8 +67,8 @@ class TestChart : public QObject {
         const auto at = [&](const char* line) {
             return std::find(c.Lines.begin(), c.Lines.end(), line) - c.Lines.begin();
         };
-        QVERIFY(at("4 to a top straight flush") < at("full house"));
-        QVERIFY(at("flush") < at("4 to a straight flush"));
+        QVERIFY(at("4 to a top straight flush: K-Q-J-10") < at("full house"));
+        QVERIFY(at("flush") < at("4 to a straight flush, 1 way"));
         QVERIFY(at("two pair") < at("a pair"));
     }
 };

@@ -41,6 +41,13 @@ class TestTool : public QObject {
             << QStringList{"hand", "--", "9s", "Ts", "Js", "2d", "2c"}
             << QStringLiteral("*  1 9s Ts Js -- --");
         QTest::newRow("gamble") << QStringList{"gamble"} << QStringLiteral("RED/BLACK");
+        QTest::newRow("chart: the open straight flush draw over the straight")
+            << QStringList{"chart", "5h", "6h", "7h", "8h", "9c"}
+            << QStringLiteral("hold: 5h 6h 7h 8h ");
+        QTest::newRow("chart: two ways to the straight flush")
+            << QStringList{"chart", "9h", "Th", "Jh", "Qh", "Ah"}
+            << QStringLiteral("line 5: 4 to a straight flush: Q-J-10-9 or 5-4-3-2\n"
+                              "hold: 9h Th Jh Qh ");
         QTest::newRow("gamble, -- after it")
             << QStringList{"gamble", "--"} << QStringLiteral("RED/BLACK");
         QTest::newRow("help") << QStringList{"--help"}
@@ -71,6 +78,8 @@ class TestTool : public QObject {
             << QStringList{"deal"} << QStringLiteral("unknown command: 'deal'");
         QTest::newRow("unknown option")
             << QStringList{"--fast"} << QStringLiteral("unknown option: --fast");
+        QTest::newRow("chart with four cards") << QStringList{"chart", "9s", "Ts", "Js", "2d"}
+                                               << QStringLiteral("chart takes five cards, 4 given");
         QTest::newRow("extra argument")
             << QStringList{"gamble", "5"} << QStringLiteral("gamble takes no arguments");
         // Typed bytes that a terminal would act on are quoted, never echoed.
