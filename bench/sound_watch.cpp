@@ -264,8 +264,11 @@ int Game(Monitor& monitor, int later, char** program) {
     int16_t x = 0, y = 0;
     for (int i = 0; i < 100 && !FindTable(c, root, x, y); ++i)
         std::this_thread::sleep_for(10ms);
+    // New clears the cards with pauses between them, and a click while it
+    // runs is ignored, as the table ignores every click while it is busy:
+    // BET comes when it is surely done, even on a loaded machine.
     Click(c, root, x + 624, y + 38); // New
-    std::this_thread::sleep_for(500ms);
+    std::this_thread::sleep_for(1500ms);
     for (int i = 0; i <= later; ++i) {
         monitor.Arm();
         const Clock::time_point asked = Clock::now();
