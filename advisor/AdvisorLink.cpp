@@ -28,18 +28,24 @@ AdvisorLink::AdvisorLink(QWidget* table, const std::array<QWidget*, 5>& cards,
 AdvisorLink::~AdvisorLink() {
     // The link goes with the table: the Advisor has no table left to detach from.
     m_attach = nullptr;
+    if (m_advisor) disconnect(m_advisor, nullptr, this, nullptr);
     delete m_advisor.data();
 }
 
 void AdvisorLink::SetCaptions() {
     LoadAdvisorTexts(m_snapshot().LanguageFile);
     setText(AdvisorText("Advisor"));
-    // Qt takes a tooltip that looks like markup for markup: the text of the
-    // language file goes in escaped, so it shows as written.
-    setToolTip(Qt::convertFromPlainText(AdvisorText("Open Advisor"), Qt::WhiteSpaceNoWrap));
-    setAccessibleName(AdvisorText("Open Advisor"));
+    ShowLinkTexts(m_advisor);
     setCursor(HandCursor());
     if (m_advisor) m_advisor->SetCaptions();
+}
+
+void AdvisorLink::ShowLinkTexts(bool open) {
+    const char* key = open ? "Close Advisor" : "Open Advisor";
+    // Qt takes a tooltip that looks like markup for markup: the text of the
+    // language file goes in escaped, so it shows as written.
+    setToolTip(Qt::convertFromPlainText(AdvisorText(key), Qt::WhiteSpaceNoWrap));
+    setAccessibleName(AdvisorText(key));
 }
 
 void AdvisorLink::Toggle() {
@@ -50,18 +56,23 @@ void AdvisorLink::Toggle() {
     m_advisor = new AdvisorWindow(m_table, m_cards, [this](TableObserver* observer) {
         if (m_attach) m_attach(observer);
     });
+    connect(m_advisor, &QObject::destroyed, this, [this] { ShowLinkTexts(false); });
     m_advisor->InitForm(m_snapshot());
     m_advisor->show();
+    ShowLinkTexts(true);
     // The table keeps the keys.
     m_table->activateWindow();
 }
 
 bool AdvisorLink::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != m_table || event->type() != QEvent::KeyPress ||
-        static_cast<QKeyEvent*>(event)->key() != Qt::Key_F2)
-        return false;
-    Toggle();
-    return true;
+    if (watched != m_table || event->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_F2) {
+        Toggle();
+        return true;
+    }
+    // The Advisor's own keys reach it from the table too.
+    return m_advisor && m_advisor->HandleKey(key);
 }
 
 AdvisorWindow* AdvisorLink::Advisor() const {

@@ -39,6 +39,9 @@ class AdvisorLink : public clsLinkLabel {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The tooltip and accessible name say what a click does now.
+    void ShowLinkTexts(bool open);
+
     QWidget* m_table;
     std::array<QWidget*, 5> m_cards;
     std::function<TableSnapshot()> m_snapshot;

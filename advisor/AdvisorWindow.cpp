@@ -161,7 +161,7 @@ void AdvisorWindow::CreateControls() {
     lblWindowTitle = MakeTitleLabel(this, QRect(8, 4, Width - 16, 13));
     tabPages = new QTabWidget(this);
     tabPages->setGeometry(8, 24, Width - 16, 414);
-    tabPages->setFocusPolicy(Qt::NoFocus);
+    tabPages->setFocusPolicy(Qt::TabFocus);
 
     auto* hand = new QWidget;
     auto* handLayout = new QVBoxLayout(hand);
@@ -176,7 +176,7 @@ void AdvisorWindow::CreateControls() {
     lblWarning = MakeText(hand, true);
     SetColours(lblWarning, Warning);
     chkWarn = new QCheckBox(hand);
-    chkWarn->setFocusPolicy(Qt::NoFocus);
+    chkWarn->setFocusPolicy(Qt::StrongFocus);
     for (QWidget* w : std::initializer_list<QWidget*>{lblHandInfo, lstHolds, lblYourHold,
                                                       lblVerdict, lblWarning, chkWarn})
         handLayout->addWidget(w);
@@ -221,7 +221,7 @@ void AdvisorWindow::CreateControls() {
     lstHands->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     lstHands->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     cmdReset = new QPushButton(statistics);
-    cmdReset->setFocusPolicy(Qt::NoFocus);
+    cmdReset->setFocusPolicy(Qt::StrongFocus);
     statisticsLayout->addWidget(lstStatistics, 3);
     statisticsLayout->addWidget(lstHands, 2);
     statisticsLayout->addWidget(cmdReset, 0, Qt::AlignRight);
@@ -236,7 +236,7 @@ void AdvisorWindow::CreateControls() {
     MakeLine(this, QRect(0, 445, Width, 1), Qt::white);
     cmdClose = new QPushButton(this);
     cmdClose->setGeometry(Width - 8 - 80, 450, 80, 23);
-    cmdClose->setFocusPolicy(Qt::NoFocus);
+    cmdClose->setFocusPolicy(Qt::StrongFocus);
 
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     connect(chkWarn, &QCheckBox::toggled, this, [this](bool on) {
@@ -352,7 +352,40 @@ void AdvisorWindow::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton) m_dragging = false;
 }
 
+bool AdvisorWindow::HandleKey(QKeyEvent* e) {
+    const Qt::KeyboardModifiers mods =
+        e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const int pages = tabPages->count();
+    if ((e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) &&
+        mods.testFlag(Qt::ControlModifier) && !mods.testFlag(Qt::AltModifier)) {
+        const bool back = e->key() == Qt::Key_Backtab || mods.testFlag(Qt::ShiftModifier);
+        tabPages->setCurrentIndex((tabPages->currentIndex() + (back ? pages - 1 : 1)) % pages);
+        return true;
+    }
+    if (mods == Qt::AltModifier && !e->modifiers().testFlag(Qt::KeypadModifier) &&
+        e->key() >= Qt::Key_1 && e->key() < Qt::Key_1 + pages) {
+        tabPages->setCurrentIndex(e->key() - Qt::Key_1);
+        return true;
+    }
+    if (mods == Qt::AltModifier && e->key() == Qt::Key_W) {
+        chkWarn->toggle();
+        return true;
+    }
+    if (mods == Qt::NoModifier && e->key() == Qt::Key_F6) {
+        if (isActiveWindow()) {
+            m_table->activateWindow();
+        } else {
+            activateWindow();
+            raise();
+            tabPages->setFocus(Qt::ShortcutFocusReason);
+        }
+        return true;
+    }
+    return false;
+}
+
 void AdvisorWindow::keyPressEvent(QKeyEvent* e) {
+    if (HandleKey(e)) return;
     // The table's keys work from here too; Esc closes the Advisor, not the game.
     if (e->key() == Qt::Key_Escape) {
         close();

@@ -87,6 +87,12 @@ class AdvisorWindow : public QWidget, public TableObserver {
     QPushButton* cmdClose = nullptr;
     BestHoldMarks* marks = nullptr;
 
+    // The Advisor's keys, from the table and from the Advisor alike: Ctrl+Tab
+    // and Ctrl+Shift+Tab step through the pages, Alt+1 ... Alt+6 pick one,
+    // Alt+W switches the warning, F6 moves the focus between the table and
+    // the Advisor. True when the key was one of them.
+    bool HandleKey(QKeyEvent* e);
+
   protected:
     void keyPressEvent(QKeyEvent* e) override;
     // Dragged by its own top bar, as the table is by its surface.

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <QtTest>
 #include <bit>
@@ -112,6 +113,7 @@ class AdvisorTest : public QObject {
     void damagedStatisticsStartAfresh();
     void theTablePlaysTheSameWithTheAdvisorOpen();
     void f2OpensAndClosesTheAdvisor();
+    void theAdvisorWorksFromTheKeyboard();
 };
 
 void AdvisorTest::holdValuesAgreeWithTheEngine_data() {
@@ -589,6 +591,64 @@ void AdvisorTest::f2OpensAndClosesTheAdvisor() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!f.Advisor());
     QVERIFY(!f.table->Observer);
+}
+
+namespace {
+
+void Press(QWidget* to, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(to, &press);
+}
+
+} // namespace
+
+// Every page, the warning, Reset and Close without a mouse; the table's
+// keys still work from the Advisor.
+void AdvisorTest::theAdvisorWorksFromTheKeyboard() {
+    AdvisorFixture f;
+    f.table->show();
+    AdvisorWindow* advisor = f.OpenAdvisor();
+    QVERIFY(QTest::qWaitForWindowExposed(advisor));
+    QCOMPARE(f.link->toolTip(), QString("<p>Close the Advisor (F2)</p>")); // as plain text
+    QCOMPARE(f.link->accessibleName(), QString("Close the Advisor (F2)"));
+    // From the table: the pages by number and in turn, and the warning.
+    Press(f.table.get(), Qt::Key_4, Qt::AltModifier);
+    QCOMPARE(advisor->tabPages->currentIndex(), 3);
+    Press(f.table.get(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(advisor->tabPages->currentIndex(), 0);
+    Press(f.table.get(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(advisor->tabPages->currentIndex(), advisor->tabPages->count() - 1);
+    Press(f.table.get(), Qt::Key_W, Qt::AltModifier);
+    QVERIFY(advisor->chkWarn->isChecked());
+    QCOMPARE(f.table->GameMode, int16_t(ModeInsertCoin)); // none of them was the table's
+
+    // F6 gives the Advisor the focus; Tab moves through its controls.
+    Press(f.table.get(), Qt::Key_F6);
+    QTRY_VERIFY(advisor->isActiveWindow());
+    Press(advisor, Qt::Key_3, Qt::AltModifier);
+    QCOMPARE(advisor->tabPages->currentIndex(), 2);
+    QList<QWidget*> reached;
+    for (int i = 0; i < 4; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus && advisor->isAncestorOf(focus));
+        reached << focus;
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    QVERIFY(reached.contains(advisor->cmdReset));
+    QVERIFY(reached.contains(advisor->cmdClose));
+    // The table's keys from the Advisor: N starts a game.
+    Press(advisor, Qt::Key_N);
+    QCOMPARE(f.table->GameMode, int16_t(ModePlaceBet));
+    // Reset from the keyboard asks first.
+    advisor->cmdReset->setFocus();
+    QTest::keyClick(advisor->cmdReset, Qt::Key_Space);
+    QCOMPARE(int(f.os.platform.boxes.size()), 1);
+    QCOMPARE(f.os.platform.boxes[0].text, AdvisorText("Reset Question"));
+    // Close, and the link says it opens again.
+    QTest::keyClick(advisor->cmdClose, Qt::Key_Space);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!f.Advisor());
+    QCOMPARE(f.link->toolTip(), QString("<p>Open the Advisor (F2)</p>"));
 }
 
 QTEST_MAIN(AdvisorTest)
