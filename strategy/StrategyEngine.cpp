@@ -1,5 +1,7 @@
 #include "strategy/StrategyEngine.h"
 
+#include "strategy/HoldRanking.h"
+
 #include "rules/mdlHands.h"
 
 #include <algorithm>
@@ -742,9 +744,9 @@ GameReturn StrategyEngine::AnalyseGame(bool withChances) const {
     const CountTables& counts = Counts();
     std::array<int64_t, HandCategoryCount> chance{};
     for (const DealClass& d : DealClasses()) {
-        // Tied holds may differ in outcomes; the lowest table mask plays.
+        // Tied holds may differ in outcomes; the first of the one ranking plays.
         const HoldValues v = AnalyseHand(d.Cards);
-        const unsigned table = v.Best();
+        const unsigned table = RankHolds(v).front().Mask;
         const SortedHand h = SortHand(d.Cards);
         unsigned pick = 0;
         for (int i = 0; i < 5; ++i)

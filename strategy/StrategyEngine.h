@@ -60,7 +60,7 @@ struct GameReturn {
     Fraction Return;
     // The chance of ending a hand in each category (Return = sum of
     // Chance[c] * multiplier[c]). Filled only when asked for; among tied best
-    // holds the lowest mask is played.
+    // holds the first of RankHolds (HoldRanking.h) is played.
     std::array<Fraction, HandCategoryCount> Chance{};
 };
 

@@ -43,24 +43,72 @@ std::string Percent(double fraction, int decimals = 9) {
 }
 } // namespace
 
+namespace {
+// The chance of each category as it would be were every tied deal played
+// with its tied hold worst (lowest) or best (highest) for that category.
+struct ChanceRange {
+    std::array<double, HandCategoryCount> Lowest{}, Highest{};
+    int64_t TiedDeals = 0;
+};
+ChanceRange TiedChanceRange(const StrategyEngine& engine, const GameReturn& r) {
+    std::array<int64_t, HandCategoryCount> low{}, high{};
+    ChanceRange range;
+    for (const DealClass& d : DealClasses()) {
+        const HoldValues v = engine.AnalyseHand(d.Cards);
+        if (std::popcount(v.BestHolds) < 2) continue;
+        range.TiedDeals += d.Weight;
+        const OutcomeCounts counts = engine.CountOutcomes(d.Cards);
+        const unsigned played = RankHolds(v).front().Mask;
+        for (int c = 0; c < HandCategoryCount; ++c) {
+            auto scaled = [&](unsigned h) { return counts[h][c] * (ValueScale / DrawCount(h)); };
+            int64_t lo = scaled(played), hi = lo;
+            for (unsigned h = 0; h < 32; ++h)
+                if (v.BestHolds >> h & 1) {
+                    lo = std::min(lo, scaled(h));
+                    hi = std::max(hi, scaled(h));
+                }
+            low[c] += (lo - scaled(played)) * d.Weight;
+            high[c] += (hi - scaled(played)) * d.Weight;
+        }
+    }
+    const double all = double(ValueScale) * double(AllDeals);
+    for (int c = 0; c < HandCategoryCount; ++c) {
+        range.Lowest[c] = r.Chance[c].Value() + double(low[c]) / all;
+        range.Highest[c] = r.Chance[c].Value() + double(high[c]) / all;
+    }
+    return range;
+}
+} // namespace
+
 void PrintPayTable() {
     StrategyEngine engine;
     const GameReturn r = engine.AnalyseGame(true);
+    const ChanceRange range = TiedChanceRange(engine, r);
     const PayTable& pays = engine.Pays();
     std::printf("Pay table (per unit bet) and the optimal player's results:\n\n");
-    std::printf("  %-16s %5s %14s %12s\n", "hand", "pays", "chance", "share");
+    std::printf("  %-16s %5s %14s %12s   %s\n", "hand", "pays", "chance", "share",
+                "chance over the tied holds");
+    auto rangeText = [&](int c) {
+        return Percent(range.Lowest[c], 8) + " to " + Percent(range.Highest[c], 8);
+    };
     for (const PayRow& row : PayRows) {
         const int c = row.category;
-        std::printf("  %-16s %5lld %14s %12s\n", row.key, (long long)pays[c],
+        std::printf("  %-16s %5lld %14s %12s   %s\n", row.key, (long long)pays[c],
                     Percent(r.Chance[c].Value(), 8).c_str(),
-                    Percent(r.Chance[c].Value() * double(pays[c]) / r.Return.Value(), 4).c_str());
+                    Percent(r.Chance[c].Value() * double(pays[c]) / r.Return.Value(), 4).c_str(),
+                    rangeText(c).c_str());
     }
-    std::printf("  %-16s %5lld %14s\n\n", "no win", (long long)pays[0],
-                Percent(r.Chance[0].Value(), 8).c_str());
+    std::printf("  %-16s %5lld %14s %12s   %s\n\n", "no win", (long long)pays[0],
+                Percent(r.Chance[0].Value(), 8).c_str(), "", rangeText(0).c_str());
     std::printf("Optimal return: %lld / %lld = %s\n", (long long)r.Return.Numerator,
                 (long long)r.Return.Denominator, Percent(r.Return.Value()).c_str());
-    std::printf("(exact, over all 2,598,960 deals; where holds tie, the chances are those of\n"
-                "the first of them)\n");
+    std::printf("(exact, over all 2,598,960 deals.) On %lld deals (%s) two or more holds tie\n"
+                "exactly; the chances are those of the tied hold that holds more cards, and of\n"
+                "holds of as many cards the one whose held positions sum least, counting\n"
+                "position 1 as 1, 2 as 2, 3 as 4, 4 as 8 and 5 as 16, the deal's cards written\n"
+                "from the highest rank down. Over the other tied holds the chances range as the\n"
+                "last column shows; the return is the same whichever is played.\n",
+                (long long)range.TiedDeals, Percent(double(range.TiedDeals) / AllDeals, 3).c_str());
 }
 
 void PrintHand(const std::array<int16_t, 5>& cards) {
@@ -83,14 +131,19 @@ void PrintHand(const std::array<int16_t, 5>& cards) {
         std::string held;
         for (int p = 0; p < 5; ++p)
             held += (p ? " " : "") + (h >> p & 1 ? CardName(cards[p]) : std::string("--"));
-        std::printf("%s %2zu %-14s %11.6f %8lld", (v.BestHolds >> h & 1) ? "*" : " ", i + 1,
+        // Holds of equal value share a rank, marked "=" as the Advisor shows it.
+        const bool shared = (i > 0 && order[i - 1].Rank == order[i].Rank) ||
+                            (i + 1 < order.size() && order[i + 1].Rank == order[i].Rank);
+        const std::string rank = std::to_string(order[i].Rank) + (shared ? "=" : "");
+        std::printf("%s%3s %-14s %11.6f %8lld", (v.BestHolds >> h & 1) ? "*" : " ", rank.c_str(),
                     held.c_str(), v.Expected(h), (long long)DrawCount(h));
         for (int c = HandCategoryCount - 1; c >= 0; --c)
             std::printf(" %7lld", (long long)counts[h][c]);
         std::printf("\n");
     }
     std::printf("\nValue: the hold's expected return per unit bet, exactly the sum of the pays\n"
-                "over its draws divided by the draws. * marks the best hold");
+                "over its draws divided by the draws; holds of equal value share a rank\n"
+                "(\"1=\"). * marks the best hold");
     std::printf(std::popcount(v.BestHolds) > 1 ? "s (they tie exactly).\n" : ".\n");
 }
 

@@ -40,6 +40,11 @@ class TestTool : public QObject {
         QTest::newRow("hand: -- after the command")
             << QStringList{"hand", "--", "9s", "Ts", "Js", "2d", "2c"}
             << QStringLiteral("*  1 9s Ts Js -- --");
+        QTest::newRow("pay table: the flush over the tied holds")
+            << QStringList{} << QStringLiteral("1.79704001 % to 1.80014350 %");
+        QTest::newRow("hand: tied holds share a rank")
+            << QStringList{"hand", "Ah", "Ad", "Ac", "As", "Kh"}
+            << QStringLiteral("* 1= Ah Ad Ac As --   40.000000");
         QTest::newRow("gamble") << QStringList{"gamble"} << QStringLiteral("RED/BLACK");
         QTest::newRow("chart: the open straight flush draw over the straight")
             << QStringList{"chart", "5h", "6h", "7h", "8h", "9c"}
@@ -117,7 +122,7 @@ class TestTool : public QObject {
         const QStringList lines = Tool({"hand", "Ah", "Kh", "Qh", "Jh", "Th"}).Out.split('\n');
         int holds = 0;
         for (const QString& line : lines)
-            if (QRegularExpression("^[* ] +\\d+ ").match(line).hasMatch()) ++holds;
+            if (QRegularExpression("^[* ] *\\d+=? ").match(line).hasMatch()) ++holds;
         QCOMPARE(holds, 32);
         QVERIFY(lines.filter(QRegularExpression("^\\* +1 Ah Kh Qh Jh Th +500\\.000000")).size() ==
                 1);
