@@ -59,12 +59,15 @@ class TestFileDialogs : public QObject {
 
         QWidget owner;
         bool shown = false;
-        QTimer::singleShot(0, [&shown] {
-            if (QWidget* dialog = QApplication::activeModalWidget()) {
+        // Closes the dialog once it is up, however long it takes to show.
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&shown] {
+            if (QWidget* dialog = QApplication::activeModalWidget(); dialog && !shown) {
                 shown = true;
                 dialog->close();
             }
         });
+        closer.start(10);
         QtPlatform desktop;
         const FileDialogOptions options{QStringLiteral("Games (*.qtg)"), m_config.path(), !save};
         const std::optional<QString> chosen = save ? desktop.SaveFileDialog(&owner, options)
