@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
 #include <bit>
@@ -107,8 +108,11 @@ class AdvisorTest : public QObject {
     void theNextCardDecidesTheAdvice_data();
     void theNextCardDecidesTheAdvice();
     void atTheLimitOnlyTake();
+    void mistakeKinds_data();
+    void mistakeKinds();
     void guessesAndHandsAreCounted();
     void statisticsSurviveARestart();
+    void aLongHistoryIsThinnedAndSurvivesARestart();
     void damagedStatisticsStartAfresh_data();
     void damagedStatisticsStartAfresh();
     void theTablePlaysTheSameWithTheAdvisorOpen();
@@ -173,7 +177,7 @@ void AdvisorTest::holdValuesAgreeWithTheEngine() {
 
     // The best hold is marked over the cards; the table's own pictures stay.
     QCOMPARE(advisor->marks->MarkedMask(), values.Best());
-    QVERIFY(advisor->marks->isVisible() || !f.table->isVisible());
+    QVERIFY(advisor->marks->isVisibleTo(f.table.get()));
     for (int p = 0; p < 5; ++p) {
         QCOMPARE(f.table->imgCard[p]->Picture(), dealt[p]);
         QCOMPARE(f.table->imgHold[p]->Picture(), int(NotHeldPicture));
@@ -463,6 +467,27 @@ void AdvisorTest::atTheLimitOnlyTake() {
     QCOMPARE(advisor->lblGambleValue->text(), QString("No guess is left: TAKE the win."));
 }
 
+void AdvisorTest::mistakeKinds_data() {
+    QTest::addColumn<unsigned>("held");
+    QTest::addColumn<int>("kind");
+    // The jacks at positions 1 and 2 are the one best hold.
+    QTest::newRow("the pair") << 0b00011u << -1;
+    QTest::newRow("one jack") << 0b00001u << int(MistakeTooFew);
+    QTest::newRow("nothing") << 0b00000u << int(MistakeTooFew);
+    QTest::newRow("the pair and the nine") << 0b10011u << int(MistakeTooMany);
+    QTest::newRow("all five") << 0b11111u << int(MistakeTooMany);
+    QTest::newRow("one jack and the deuce") << 0b00101u << int(MistakeOther);
+    QTest::newRow("the three others") << 0b11100u << int(MistakeOther);
+}
+
+void AdvisorTest::mistakeKinds() {
+    QFETCH(unsigned, held);
+    QFETCH(int, kind);
+    const HoldValues values = StrategyEngine().AnalyseHand(PairOfJacks());
+    QCOMPARE(values.BestHolds, 1u << 0b00011);
+    QCOMPARE(ClassifyHold(values, held), kind);
+}
+
 void AdvisorTest::guessesAndHandsAreCounted() {
     AdvisorFixture f;
     AdvisorWindow* advisor = f.OpenAdvisor();
@@ -520,6 +545,41 @@ void AdvisorTest::statisticsSurviveARestart() {
     QVERIFY(qAbs(after.LostValue() - before.LostValue()) < 1e-9);
     QVERIFY(advisor->chkWarn->isChecked());
     QVERIFY(f.os.platform.boxes.empty());
+}
+
+// Far more hands than the history keeps points: it is thinned as it grows,
+// and the file of 5,000 hands reads back whole.
+void AdvisorTest::aLongHistoryIsThinnedAndSurvivesARestart() {
+    QTemporaryDir folder;
+    AdvisorStatistics s;
+    std::array<double, HandCategoryCount> chances{};
+    chances[HandNone] = 0.75;
+    chances[HandTwoPair] = 0.25;
+    for (int h = 1; h <= 5000; ++h) {
+        const int bet = 1 + h % 5;
+        const bool paid = h % 4 == 0;
+        s.RecordHand(bet, paid ? HandTwoPair : HandNone, paid ? 2 * bet : 0, 0.5 * bet, 0.6 * bet,
+                     h % 3 == 0 ? MistakeOther : -1, chances);
+    }
+    QVERIFY(s.History.size() <= size_t(AdvisorStatistics::MaxHistory));
+    QVERIFY(s.History.size() >= size_t(AdvisorStatistics::MaxHistory / 2));
+    QVERIFY(s.History.back().first > 5000 - s.HistoryStep);
+
+    const QString path = folder.filePath("ADVISOR.JSON");
+    QVERIFY(SaveStatistics(path, s));
+    AdvisorStatistics loaded;
+    QCOMPARE(LoadStatistics(path, loaded), StatisticsLoad::Loaded);
+    QCOMPARE(loaded.Hands, int64_t(5000));
+    QCOMPARE(loaded.Staked, s.Staked);
+    QCOMPARE(loaded.Paid, s.Paid);
+    QCOMPARE(loaded.Counts, s.Counts);
+    QCOMPARE(loaded.Mistakes, s.Mistakes);
+    QCOMPARE(loaded.HistoryStep, s.HistoryStep);
+    QCOMPARE(loaded.History, s.History);
+    QVERIFY(qAbs(loaded.LostValue() - s.LostValue()) < 1e-6);
+    // The next hand goes on from the file: the history stays in bounds.
+    loaded.RecordHand(1, HandNone, 0, 0.5, 0.6, -1, chances);
+    QVERIFY(loaded.History.size() <= size_t(AdvisorStatistics::MaxHistory));
 }
 
 void AdvisorTest::damagedStatisticsStartAfresh_data() {

@@ -12,6 +12,8 @@ class GambleTest : public QObject {
     void guessWrong();
     void stepLimit_data();
     void stepLimit();
+    void snapshotFollowsTheSteps_data();
+    void snapshotFollowsTheSteps();
     void takeCountingUp_data();
     void takeCountingUp();
     void takeAtOnce_data();
@@ -157,6 +159,49 @@ void GambleTest::stepLimit() {
     f.table->KeyDown(Qt::Key_R, Qt::NoModifier);
     QCOMPARE(f.table->GameMode, int16_t(ModeWin));
     QVERIFY(RaiseCount <= 5);
+}
+
+void GambleTest::snapshotFollowsTheSteps_data() {
+    QTest::addColumn<int>("maxRaise");
+    for (int m = 1; m <= 5; ++m)
+        QTest::addRow("max raise %d", m) << m;
+}
+
+// What an observer reads at each step of a gamble won to the end: the
+// guesses left are the raises the table goes on to allow, and the previous
+// card is the one the next guess is judged against.
+void GambleTest::snapshotFollowsTheSteps() {
+    QFETCH(int, maxRaise);
+    TableFixture f;
+    MaxRaise = static_cast<int16_t>(maxRaise);
+    WinAFlush(f);
+    const int rising[5] = {Clubs(2), Diamonds(4), Spades(6), Clubs(8), Diamonds(10)};
+    std::vector<TableSnapshot> atWin, atGuess;
+    f.Deck({rising[0]});
+    int guesses = 0;
+    for (; f.table->imgRaise->isEnabled(); ++guesses) {
+        QVERIFY(guesses < 5);
+        atWin.push_back(f.table->Snapshot());
+        f.table->imgRaise_MouseDown(1);
+        atGuess.push_back(f.table->Snapshot());
+        f.Deck({rising[guesses + 1]});
+        f.table->imgHigh_MouseDown(1);
+        QCOMPARE(f.table->GameMode, int16_t(ModeWin));
+    }
+    atWin.push_back(f.table->Snapshot());
+    QCOMPARE(guesses, maxRaise == 1 ? 1 : maxRaise - 1);
+    for (int k = 0; k <= guesses; ++k) {
+        QCOMPARE(atWin[k].Mode, int16_t(ModeWin));
+        QCOMPARE(atWin[k].GuessesLeft, guesses - k);
+        QCOMPARE(atWin[k].PreviousCard, int16_t(k == 0 ? 0 : rising[k]));
+        QCOMPARE(atWin[k].Win, Currency::FromUnits(7 << k));
+    }
+    for (int k = 0; k < guesses; ++k) {
+        QCOMPARE(atGuess[k].Mode, int16_t(ModeGuess));
+        QCOMPARE(atGuess[k].GuessesLeft, guesses - k); // the pending guess counts
+        QCOMPARE(atGuess[k].PreviousCard, int16_t(rising[k]));
+        QVERIFY(atGuess[k].SeenCards >> (rising[k] - 1) & 1);
+    }
 }
 
 // Takes the flush's 7 with button: the credit 56 is the best credit, a bet to place next.
