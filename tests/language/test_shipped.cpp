@@ -5,6 +5,7 @@
 #include "controls/mdlControls.h"
 #include "language/mdlLanguage.h"
 #include "language_fixture.h"
+#include "resources/mdlPictures.h"
 #include "rules/mdlGameState.h"
 #include "storage/ProgramPath.h"
 #include "storage/mdlAPI.h"
@@ -125,6 +126,22 @@ class TestShipped : public QObject {
             if (text == QString::fromUtf8(k.defaultText)) ++same;
         }
         if (!english) QCOMPARE(same, 0);
+    }
+
+    // A help page names the buttons as the pictures of its language draw them.
+    void helpNamesTheButtonsAsDrawn_data() { AddLanguageRows(false); }
+    void helpNamesTheButtonsAsDrawn() {
+        QFETCH(QString, file);
+        LanguageFile = file;
+        LoadLanguage();
+        const QString page = QString::fromUtf8(
+            ReadBytes(ResolveProgramPath("LANGUAGE/HELP/" + LanguageName(file) + "/INDEX.HTML")));
+        const PictureWords& drawn = CurrentPictureWords();
+        for (const QString& word : {drawn.bet, drawn.deal, drawn.raise, drawn.take})
+            QVERIFY2(page.contains("<b>" + word + "</b>"), qPrintable(word));
+        for (const char* english : {"BET", "DEAL", "RAISE", "TAKE"})
+            QVERIFY2(!page.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(english))),
+                     english);
     }
 
     // English is the built-in texts, but for the system line.
