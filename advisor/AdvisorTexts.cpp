@@ -8,7 +8,7 @@
 namespace advisor {
 
 // %1, %2 ... stand for the numbers filled in.
-constexpr std::array<AdvisorTextKey, 63> AdvisorTextKeys = {{
+constexpr std::array<AdvisorTextKey, 64> AdvisorTextKeys = {{
     {"Advisor", "Advisor"},
     {"Open Advisor", "Open the Advisor (F2)"},
     {"Close Advisor", "Close the Advisor (F2)"},
@@ -34,6 +34,7 @@ constexpr std::array<AdvisorTextKey, 63> AdvisorTextKeys = {{
     {"Verdict", "Verdict"},
     {"Best Marker", "BEST"},
     {"Warn", "Warn me before I draw a hold that is not the best"},
+    {"Digit Keys", "Hold cards with the digit keys 1 to 5"},
     {"Warning", "Not the best hold: it costs %1 credits. Press DEAL again to draw anyway."},
     {"Gamble Waiting", "Win a hand: the Advisor shows the chances of the gamble."},
     {"Cards Seen", "Cards seen: %1, left in the deck: %2"},

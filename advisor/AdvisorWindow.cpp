@@ -10,6 +10,7 @@
 #include "language/mdlLanguage.h"
 #include "platform/Platform.h"
 #include "platform/PluginLoader.h"
+#include "records/mdlPreferences.h"
 #include "resources/mdlPictures.h"
 #include "rules/AppTitle.h"
 #include "rules/mdlCards.h"
@@ -177,8 +178,10 @@ void AdvisorWindow::CreateControls() {
     SetColours(lblWarning, Warning);
     chkWarn = new QCheckBox(hand);
     chkWarn->setFocusPolicy(Qt::StrongFocus);
-    for (QWidget* w : std::initializer_list<QWidget*>{lblHandInfo, lstHolds, lblYourHold,
-                                                      lblVerdict, lblWarning, chkWarn})
+    chkDigitKeys = new QCheckBox(hand);
+    chkDigitKeys->setFocusPolicy(Qt::StrongFocus);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             lblHandInfo, lstHolds, lblYourHold, lblVerdict, lblWarning, chkWarn, chkDigitKeys})
         handLayout->addWidget(w);
     handLayout->setStretchFactor(lstHolds, 1);
     tabPages->addTab(hand, QString());
@@ -246,6 +249,14 @@ void AdvisorWindow::CreateControls() {
         ShowYourHold();
         SaveSoon();
     });
+    connect(chkDigitKeys, &QCheckBox::toggled, this, [this](bool on) {
+        if (HoldWithDigitKeys == on) return;
+        // A setting of the table's keys, kept for the next start too.
+        if (!ChangeHoldWithDigitKeys(on))
+            platform::Platform::Current().MessageBox(this, Txt("ERRORS", "Settings Not Saved"),
+                                                     AppTitle, platform::MsgIcon::Warning,
+                                                     platform::MsgButtons::OK);
+    });
     connect(cmdReset, &QPushButton::clicked, this, &AdvisorWindow::ResetStatistics);
     connect(tabPages, &QTabWidget::currentChanged, this, [this](int page) {
         if (page == 3) ShowCharts();
@@ -275,6 +286,7 @@ void AdvisorWindow::InitForm(const TableSnapshot& table) {
         break;
     }
     chkWarn->setChecked(m_stats.WarnBeforeDraw);
+    chkDigitKeys->setChecked(HoldWithDigitKeys);
     SetCaptions();
     PlaceBesideTable();
     // Opened in the middle of a hand: what the table shows now.
@@ -300,6 +312,8 @@ void AdvisorWindow::SetCaptions() {
     lstStatistics->setAccessibleName(AdvisorText("Statistics Page"));
     chkWarn->setText(AdvisorText("Warn"));
     chkWarn->setAccessibleName(AdvisorText("Warn"));
+    chkDigitKeys->setText(AdvisorText("Digit Keys"));
+    chkDigitKeys->setAccessibleName(AdvisorText("Digit Keys"));
     barHigh->setAccessibleName(AdvisorText(m_now.RaiseMode == 1 ? "Red" : "Higher"));
     barLow->setAccessibleName(AdvisorText(m_now.RaiseMode == 1 ? "Black" : "Lower"));
     cmdReset->setText(AdvisorText("Reset"));

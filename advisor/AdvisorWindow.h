@@ -67,6 +67,8 @@ class AdvisorWindow : public QWidget, public TableObserver {
     // After the draw, until the next deal: the last hand's hold against the best.
     QLabel* lblVerdict = nullptr;
     QCheckBox* chkWarn = nullptr;
+    // The table's setting HoldWithDigitKeys, kept in the settings store.
+    QCheckBox* chkDigitKeys = nullptr;
     QLabel* lblWarning = nullptr;
     // Gamble page.
     QLabel* lblSeen = nullptr;

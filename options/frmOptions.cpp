@@ -135,6 +135,11 @@ const std::array<SettingControl, SettingCount> Controls = [] {
     return c;
 }();
 
+// Settings the dialog neither shows nor writes: the store keeps them as they are.
+bool OnTheDialog(int id) {
+    return Controls[id].list || Controls[id].check || id == SettingPassword;
+}
+
 std::vector<Entry> EntriesOf(const Setting& setting) {
     std::vector<Entry> entries;
     for (const SettingChoice& c : setting.choices)
@@ -330,6 +335,7 @@ void frmOptions::SetCaptions() {
 
 void frmOptions::FillControls() {
     for (int id = 0; id < SettingCount; ++id) {
+        if (!OnTheDialog(id)) continue;
         const Setting& setting = SettingTable[id];
         if (id == SettingLanguageFile) {
             // The stored name selects the first file, in file-name order, whose
@@ -426,6 +432,7 @@ bool frmOptions::SaveOptions() {
 
     std::vector<platform::SettingValue> values;
     for (int id = 0; id < SettingCount; ++id) {
+        if (!OnTheDialog(id)) continue;
         const Setting& setting = SettingTable[id];
         QString value;
         if (id == SettingLanguageFile) {

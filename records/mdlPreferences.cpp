@@ -48,6 +48,14 @@ void TellSetAsideStore() {
 
 } // namespace
 
+bool HoldWithDigitKeys = false;
+
+bool ChangeHoldWithDigitKeys(bool on) {
+    HoldWithDigitKeys = on;
+    return platform::Platform::Current().WriteSettings(
+        {StoredSetting(SettingHoldWithDigitKeys, on ? QStringLiteral("1") : QStringLiteral("0"))});
+}
+
 platform::SettingValue StoredSetting(SettingId id, const QString& value) {
     return {QString::fromLatin1(SettingTable[id].section),
             QString::fromLatin1(SettingTable[id].key), value};

@@ -14,6 +14,11 @@
 #include <span>
 
 // An entry of a setting's list in the options dialog.
+// Beyond the machine, off by default: the main keyboard's digits 1 to 5 hold
+// cards as the keypad's do. Read by LoadPreferences, changed by the
+// Advisor's window through ChangeHoldWithDigitKeys.
+extern bool HoldWithDigitKeys;
+
 struct SettingChoice {
     const char* text; // shown as it is, or an OPTIONS key of the string table
     bool translated;  // text is the key
@@ -79,6 +84,7 @@ enum SettingId : int {
     SettingNewGame,
     SettingSaveGame,
     SettingOther,
+    SettingHoldWithDigitKeys,
     SettingCount
 };
 
@@ -155,6 +161,11 @@ inline constexpr std::array<Setting, SettingCount> SettingTable{{
     {.section = "Securities", .key = "New Game", .kind = SettingKind::Flag, .flag = &LockNewGame},
     {.section = "Securities", .key = "Save Game", .kind = SettingKind::Flag, .flag = &LockSaveGame},
     {.section = "Securities", .key = "Other", .kind = SettingKind::Flag, .flag = &LockOther},
+    // Not the options dialog's: the Advisor's window sets it.
+    {.section = "Game Settings",
+     .key = "Hold With Digit Keys",
+     .kind = SettingKind::Flag,
+     .flag = &HoldWithDigitKeys},
 }};
 
 // The store's entry of a setting holding value.
@@ -165,6 +176,10 @@ bool IsValidSetting(const Setting& setting, int16_t value);
 
 // Settings, the five theme picture numbers, then LoadLanguage.
 void LoadPreferences();
+
+// Sets HoldWithDigitKeys at once and writes it to the store; false when the
+// store could not be written (the setting holds for this run all the same).
+bool ChangeHoldWithDigitKeys(bool on);
 
 // A stored text as a 16-bit number; std::nullopt for no number or one out of range.
 std::optional<int16_t> ParseInt16Setting(const QString& text);

@@ -8,6 +8,7 @@
 #include "options/mdlSecurities.h"
 #include "platform/Platform.h"
 #include "records/frmTopTen.h"
+#include "records/mdlPreferences.h"
 #include "rules/mdlGameState.h"
 
 #include <QCloseEvent>
@@ -32,7 +33,8 @@ struct KeyBinding {
 };
 
 // The key map. The keypad digits arrive as digits only with NumLock on; the
-// digits of the main keyboard lack the keypad flag and do nothing.
+// digits of the main keyboard lack the keypad flag and do nothing, unless the
+// player has chosen to hold cards with them.
 constexpr KeyBinding KeyMap[] = {
     {Qt::Key_Return, false, KeyAction::Deal, 0}, {Qt::Key_Enter, false, KeyAction::Deal, 0},
     {Qt::Key_Escape, false, KeyAction::Quit, 0}, {Qt::Key_Insert, false, KeyAction::Bet, 0},
@@ -50,7 +52,8 @@ bool frmVideoPoker::KeyDown(int key, Qt::KeyboardModifiers modifiers) {
     const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
     const KeyBinding* binding = nullptr;
     for (const KeyBinding& b : KeyMap)
-        if (b.key == key && (!b.keypadOnly || keypad)) {
+        if (b.key == key &&
+            (!b.keypadOnly || keypad || (b.action == KeyAction::Card && HoldWithDigitKeys))) {
             binding = &b;
             break;
         }

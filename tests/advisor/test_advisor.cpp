@@ -118,6 +118,8 @@ class AdvisorTest : public QObject {
     void theTablePlaysTheSameWithTheAdvisorOpen();
     void f2OpensAndClosesTheAdvisor();
     void theAdvisorWorksFromTheKeyboard();
+    void f1OpensTheHelpPage();
+    void digitKeysAreChosenHere();
 };
 
 void AdvisorTest::holdValuesAgreeWithTheEngine_data() {
@@ -709,6 +711,50 @@ void AdvisorTest::theAdvisorWorksFromTheKeyboard() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!f.Advisor());
     QCOMPARE(f.link->toolTip(), QString("<p>Open the Advisor (F2)</p>"));
+}
+
+// The table's F1 from the Advisor's window, which the Advisor passes on.
+void AdvisorTest::f1OpensTheHelpPage() {
+    AdvisorFixture f;
+    AdvisorWindow* advisor = f.OpenAdvisor();
+    QTest::keyClick(advisor, Qt::Key_F1);
+    QCOMPARE(f.os->documents.size(), 1);
+    QVERIFY2(f.os->documents[0].endsWith("/INDEX.HTML", Qt::CaseInsensitive),
+             qPrintable(f.os->documents[0]));
+    QVERIFY(f.Advisor());
+}
+
+// Off by default; the box sets the table's keys at once and the store for
+// the next start, and a store that cannot be written is told.
+void AdvisorTest::digitKeysAreChosenHere() {
+    AdvisorFixture f;
+    AdvisorWindow* advisor = f.OpenAdvisor();
+    QVERIFY(!advisor->chkDigitKeys->isChecked());
+    QCOMPARE(advisor->chkDigitKeys->text(), QString("Hold cards with the digit keys 1 to 5"));
+    advisor->chkDigitKeys->setChecked(true);
+    QCOMPARE(f.os->settings.value("Game Settings/Hold With Digit Keys"), QString("1"));
+    QCOMPARE(f.os->settingsWrites, 1);
+    f.StartHand();
+    f.Deal({Spades(9), Spades(10), Spades(11), Diamonds(2), Clubs(2)});
+    QVERIFY(f.table->KeyDown(Qt::Key_3, Qt::NoModifier));
+    QCOMPARE(Held[2], int16_t(1));
+
+    // The next start reads it back.
+    HoldWithDigitKeys = false;
+    LoadPreferences();
+    f.Restart();
+    advisor = f.OpenAdvisor();
+    QVERIFY(advisor->chkDigitKeys->isChecked());
+    advisor->chkDigitKeys->setChecked(false);
+    QCOMPARE(f.os->settings.value("Game Settings/Hold With Digit Keys"), QString("0"));
+    QVERIFY(!HoldWithDigitKeys);
+    QVERIFY(f.os->boxes.empty());
+
+    f.os->settingsWriteFails = true;
+    advisor->chkDigitKeys->setChecked(true);
+    QVERIFY(HoldWithDigitKeys); // for this run all the same
+    QCOMPARE(f.os->boxes.size(), size_t(1));
+    QCOMPARE(f.os->boxes[0].text, Txt("ERRORS", "Settings Not Saved"));
 }
 
 QTEST_MAIN(AdvisorTest)

@@ -6,6 +6,7 @@
 #include "options/mdlPasswordHash.h"
 #include "options/mdlSecurities.h"
 #include "options_fixture.h"
+#include "records/mdlPreferences.h"
 #include "rules/mdlGameState.h"
 
 #include <QCheckBox>
@@ -134,6 +135,7 @@ class TestOptions : public QObject {
     void cancelInTheRestartQuestionSavesNothing();
     void cancelAndEscapeCloseWithoutSaving();
     void helpKeyOpensTheHelpPage();
+    void okLeavesTheDigitKeysAlone();
     void okWritesAllFourteenKeysThenReloadsAndReinitialises();
     void failedWriteKeepsTheDialogAndTheGame();
     void listWithoutSelection_data();
@@ -535,6 +537,19 @@ void TestOptions::helpKeyOpensTheHelpPage() {
     QVERIFY(d.form->isVisible());
     QVERIFY(f.p.boxes.empty());
     QCOMPARE(d.reinits, 0);
+}
+
+// The Advisor's window sets it; the dialog neither shows nor writes it, and
+// the reload after OK keeps it.
+void TestOptions::okLeavesTheDigitKeysAlone() {
+    OptionsFixture f;
+    f.Store({{"Game Settings/Hold With Digit Keys", "1"}});
+    QVERIFY(HoldWithDigitKeys);
+    Dialog d;
+    d.PressOK(MsgAnswer::OK, f.p);
+    QCOMPARE(d.reinits, 1);
+    QCOMPARE(f.Stored("Game Settings/Hold With Digit Keys"), QStringLiteral("1"));
+    QVERIFY(HoldWithDigitKeys);
 }
 
 void TestOptions::okWritesAllFourteenKeysThenReloadsAndReinitialises() {

@@ -17,6 +17,8 @@ class WindowTest : public QObject {
     void keyMap_data();
     void keyMap();
     void helpKey();
+    void digitKeysHoldWhenChosen_data();
+    void digitKeysHoldWhenChosen();
     void closeRequest_data();
     void closeRequest();
     void closeRequestUnderTheLock_data();
@@ -152,6 +154,39 @@ void WindowTest::helpKey() {
     QVERIFY2(f.os->documents[0].endsWith("/INDEX.HTML", Qt::CaseInsensitive),
              qPrintable(f.os->documents[0]));
     QCOMPARE(State(f), before);
+}
+
+void WindowTest::digitKeysHoldWhenChosen_data() {
+    QTest::addColumn<QString>("stored"); // the setting in the store; empty: none
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("held");
+    const int none = Qt::NoModifier, pad = Qt::KeypadModifier;
+    QTest::newRow("off by default: main 1 does nothing") << "" << int(Qt::Key_1) << none << "00000";
+    QTest::newRow("off: main 3 does nothing") << "0" << int(Qt::Key_3) << none << "00000";
+    QTest::newRow("on: main 1 holds card 1") << "1" << int(Qt::Key_1) << none << "10000";
+    QTest::newRow("on: main 5 holds card 5") << "1" << int(Qt::Key_5) << none << "00001";
+    QTest::newRow("on: Ctrl+main 2 toggles all")
+        << "1" << int(Qt::Key_2) << int(Qt::ControlModifier) << "11111";
+    QTest::newRow("on: the keypad as before") << "1" << int(Qt::Key_4) << pad << "00010";
+    QTest::newRow("on: main 6 does nothing") << "1" << int(Qt::Key_6) << none << "00000";
+}
+
+// The option reaches the keys through the settings store, as after a start.
+void WindowTest::digitKeysHoldWhenChosen() {
+    QFETCH(QString, stored);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, held);
+    TableFixture f;
+    if (!stored.isEmpty()) f.os->settings["Game Settings/Hold With Digit Keys"] = stored;
+    LoadPreferences();
+    Reach(f, Hold);
+    f.table->KeyDown(key, Qt::KeyboardModifiers(modifiers));
+    QString now;
+    for (int p = 0; p < 5; ++p)
+        now += QString::number(Held[p]);
+    QCOMPARE(now, held);
 }
 
 void WindowTest::closeRequest_data() {
