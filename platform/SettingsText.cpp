@@ -249,8 +249,6 @@ QStringList UnescapeValue(QByteArrayView bytes) {
     return elements;
 }
 
-// The text of a value: its elements joined by commas, each with the "@@" of
-// a text that starts with '@' undone. Nothing is ever read as a typed value.
 // Whether a value's spelling, written on a line of its own, ends there.
 bool EndsWithItsLine(QByteArrayView spelling) {
     bool inQuotes = false;
@@ -264,6 +262,8 @@ bool EndsWithItsLine(QByteArrayView spelling) {
     return !inQuotes;
 }
 
+// The text of a value: its elements joined by commas, each with the "@@" of
+// a text that starts with '@' undone. Nothing is ever read as a typed value.
 QString ValueText(QByteArrayView bytes) {
     QStringList elements = UnescapeValue(bytes);
     for (QString& e : elements)
