@@ -167,6 +167,17 @@ void AddShared(int64_t& into, int64_t value) {
 }
 
 // One deal and its hold, its draws walked by rank.
+// A deal class stands for deals that differ by a change of suits, and such a
+// change may move a suit to the other colour: what RED/BLACK sees then
+// differs. Over all 24 changes each of the three ways to pair the suits into
+// two colours comes up equally often (and the two colours swapped give the
+// same chances), so the colours are counted under all three pairings.
+constexpr int Pairings = 3;
+bool RedIn(int pairing, int suit) {
+    return suit == 0 || suit == pairing + 1;
+}
+
+// One deal and its hold, its draws walked by rank.
 class DrawWalk {
   public:
     DrawWalk(const PayTable& pays, SeenSums& shared, SeenSums& local)
@@ -175,18 +186,19 @@ class DrawWalk {
     void Walk(const std::array<int16_t, 5>& cards, unsigned hold, int64_t weight) {
         m_dealt.fill(0);
         m_held.fill(0);
-        m_freeRed.fill(0);
-        m_freeBlack.fill(0);
+        m_free.fill(0);
+        m_freeRed = {};
+        m_dealtRed.fill(0);
         m_suitFree.fill((1u << Ranks) - 1);
         m_heldBits = 0;
-        m_dealtRed = 0;
         unsigned heldSuits = 0;
         int held = 0;
         for (int i = 0; i < 5; ++i) {
             const RankFacts f = FactsOf(cards[i]);
             ++m_dealt[f.Rank];
             m_suitFree[f.Suit] &= ~(1u << f.Rank);
-            m_dealtRed += f.Red;
+            for (int p = 0; p < Pairings; ++p)
+                m_dealtRed[p] += RedIn(p, f.Suit);
             if (hold >> i & 1) {
                 ++m_held[f.Rank];
                 m_heldBits |= 1u << f.Rank;
@@ -196,26 +208,31 @@ class DrawWalk {
         }
         for (int r = 0; r < Ranks; ++r)
             for (int s = 0; s < Suits; ++s)
-                if (m_suitFree[s] >> r & 1)
-                    ++(FactsOf(NumberOf(r, s)).Red ? m_freeRed : m_freeBlack)[r];
-        m_suitRed.fill(false);
-        for (int s = 0; s < Suits; ++s)
-            m_suitRed[s] = FactsOf(NumberOf(0, s)).Red;
+                if (m_suitFree[s] >> r & 1) {
+                    ++m_free[r];
+                    for (int p = 0; p < Pairings; ++p)
+                        m_freeRed[p][r] += RedIn(p, s);
+                }
         m_draw = 5 - held;
         m_seen = 5 + m_draw;
         m_flushSuits = held == 0                       ? (1u << Suits) - 1
                        : std::popcount(heldSuits) == 1 ? heldSuits
                                                        : 0;
         m_weight = weight * (ValueScale / DrawCount(hold));
-        std::array<int64_t, 6> ways{1, 0, 0, 0, 0, 0};
+        Ways ways{};
+        for (auto& w : ways)
+            w[0] = 1;
         Step(0, m_draw, 0, SeenOffset[m_seen], 0, 0, ways, 0, true);
     }
 
   private:
+    // For each pairing of the suits, ways[p][j]: card choices with j red cards.
+    using Ways = std::array<std::array<int64_t, 6>, Pairings>;
+
     // Rank r onwards, `left` cards still to draw; pos and index of the seen and
-    // the final multisets so far; ways[j]: card choices with j red cards.
+    // the final multisets so far.
     void Step(int r, int left, int seenPos, int seenIndex, int finalPos, int finalIndex,
-              const std::array<int64_t, 6>& ways, unsigned drawnBits, bool single) {
+              const Ways& ways, unsigned drawnBits, bool single) {
         if (left == 0) {
             for (; r < Ranks; ++r) {
                 for (int k = 0; k < m_dealt[r]; ++k)
@@ -227,14 +244,15 @@ class DrawWalk {
             return;
         }
         if (r == Ranks) return;
-        const int free = m_freeRed[r] + m_freeBlack[r];
-        for (int k = 0; k <= std::min(free, left); ++k) {
-            std::array<int64_t, 6> next{};
-            for (int a = 0; a + k <= m_draw; ++a) {
-                if (!ways[a]) continue;
-                for (int red = 0; red <= k; ++red)
-                    next[a + red] +=
-                        ways[a] * Choose(m_freeRed[r], red) * Choose(m_freeBlack[r], k - red);
+        for (int k = 0; k <= std::min(m_free[r], left); ++k) {
+            Ways next{};
+            for (int p = 0; p < Pairings; ++p) {
+                const int red = m_freeRed[p][r], black = m_free[r] - red;
+                for (int a = 0; a + k <= m_draw; ++a) {
+                    if (!ways[p][a]) continue;
+                    for (int j = 0; j <= k; ++j)
+                        next[p][a + j] += ways[p][a] * Choose(red, j) * Choose(black, k - j);
+                }
             }
             int s = seenPos, si = seenIndex, f = finalPos, fi = finalIndex;
             for (int c = 0; c < m_dealt[r] + k; ++c)
@@ -246,47 +264,63 @@ class DrawWalk {
         }
     }
 
-    void Leaf(int seenIndex, int finalIndex, const std::array<int64_t, 6>& ways, unsigned drawnBits,
-              bool single) {
+    void Leaf(int seenIndex, int finalIndex, const Ways& ways, unsigned drawnBits, bool single) {
         const int category = m_tables.Mixed[size_t(finalIndex)];
-        for (int red = 0; red <= m_draw; ++red)
-            if (ways[red]) Add(seenIndex, red, category, ways[red]);
+        int64_t all = 0;
+        for (int64_t w : ways[0])
+            all += w;
+        AddRanks(seenIndex, category, all);
+        for (int p = 0; p < Pairings; ++p)
+            for (int red = 0; red <= m_draw; ++red)
+                if (ways[p][red]) AddColours(p, red, category, ways[p][red]);
         if (!m_flushSuits || !single) return;
         // The draws all of one suit with the held cards: counted above by
         // their ranks, but they are flushes.
         const int suited = m_tables.Suited[m_heldBits | drawnBits];
         for (int s = 0; s < Suits; ++s)
             if ((m_flushSuits >> s & 1) && (drawnBits & ~m_suitFree[s]) == 0) {
-                const int red = m_suitRed[s] ? m_draw : 0;
-                Add(seenIndex, red, category, -1);
-                Add(seenIndex, red, suited, 1);
+                AddRanks(seenIndex, category, -1);
+                AddRanks(seenIndex, suited, 1);
+                for (int p = 0; p < Pairings; ++p) {
+                    const int red = RedIn(p, s) ? m_draw : 0;
+                    AddColours(p, red, category, -1);
+                    AddColours(p, red, suited, 1);
+                }
             }
     }
 
-    void Add(int seenIndex, int redDrawn, int category, int64_t ways) {
+    void AddRanks(int seenIndex, int category, int64_t ways) {
         const int64_t pay = m_pays[size_t(category)];
         if (!pay) return;
         const int64_t wins = m_weight * ways;
         AddShared(m_shared.Wins[size_t(seenIndex)], wins);
         AddShared(m_shared.Pay[size_t(seenIndex)], wins * pay);
         AddShared(m_shared.Pay2[size_t(seenIndex)], wins * pay * pay);
-        const int red = m_dealtRed + redDrawn;
-        m_local.RedWins[m_seen][red] += wins;
-        m_local.RedPay[m_seen][red] += wins * pay;
-        m_local.RedPay2[m_seen][red] += wins * pay * pay;
         m_local.AllWins += wins;
         m_local.AllPay += __int128(wins) * pay;
         m_local.AllPay2 += __int128(wins) * pay * pay;
     }
 
+    // Summed over the pairings: three times the weight of the deals.
+    void AddColours(int pairing, int redDrawn, int category, int64_t ways) {
+        const int64_t pay = m_pays[size_t(category)];
+        if (!pay) return;
+        const int64_t wins = m_weight * ways;
+        const int red = m_dealtRed[pairing] + redDrawn;
+        m_local.RedWins[m_seen][red] += wins;
+        m_local.RedPay[m_seen][red] += wins * pay;
+        m_local.RedPay2[m_seen][red] += wins * pay * pay;
+    }
+
     const PayTable& m_pays;
     SeenSums &m_shared, &m_local;
     const CategoryTables& m_tables;
-    std::array<int, Ranks> m_dealt{}, m_held{}, m_freeRed{}, m_freeBlack{};
+    std::array<int, Ranks> m_dealt{}, m_held{}, m_free{};
+    std::array<std::array<int, Ranks>, Pairings> m_freeRed{};
+    std::array<int, Pairings> m_dealtRed{};
     std::array<unsigned, Suits> m_suitFree{};
-    std::array<bool, Suits> m_suitRed{};
     unsigned m_heldBits = 0, m_flushSuits = 0;
-    int m_dealtRed = 0, m_draw = 0, m_seen = 0;
+    int m_draw = 0, m_seen = 0;
     int64_t m_weight = 0;
 };
 
@@ -599,9 +633,9 @@ GambledGames PlayGambledGame(const StrategyEngine& engine, const std::vector<Dea
                              sums.RedPay[n][red], sums.RedPay2[n][red]);
 
     GambledGames out;
-    const __int128 scale = __int128(ValueScale) * weights;
-    const double total = double(scale);
-    const WideFraction draw = Reduce(sums.AllPay, scale);
+    const __int128 allDeals = __int128(ValueScale) * weights;
+    const double total = double(allDeals);
+    const WideFraction draw = Reduce(sums.AllPay, allDeals);
     out.DrawReturn = Reduced(int64_t(draw.Numerator), int64_t(draw.Denominator));
     out.WinChance = double(sums.AllWins) / total;
     const double drawMean = out.DrawReturn.Value();
@@ -609,6 +643,7 @@ GambledGames PlayGambledGame(const StrategyEngine& engine, const std::vector<Dea
         std::sqrt(std::max(0.0, double(sums.AllPay2) / total - drawMean * drawMean));
     for (GambleMode mode : {GambleHigherLower, GambleRedBlack}) {
         const RunSums& runs = mode == GambleHigherLower ? higherLower : redBlack;
+        const __int128 scale = mode == GambleHigherLower ? allDeals : allDeals * Pairings;
         for (int maxRaise = LowestMaxRaise; maxRaise <= HighestMaxRaise; ++maxRaise) {
             GambledGame g;
             g.Mode = mode;

@@ -9,8 +9,10 @@
 #include <QStringList>
 #include <QTest>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
+#include <set>
 
 using namespace strategy;
 
@@ -83,6 +85,23 @@ Played DrawByDraw(const StrategyEngine& engine, const std::vector<DealClass>& de
             double(drawPay / weights)};
 }
 
+// The deals a deal stands for: the same ranks in the same places, the suits
+// changed every way.
+std::vector<DealClass> SuitChanges(const std::array<int16_t, 5>& cards) {
+    std::array<int, 4> suit = {1, 2, 3, 4};
+    std::vector<DealClass> deals;
+    std::set<CardSet> seen;
+    do {
+        DealClass d{cards, 1};
+        for (int16_t& c : d.Cards) {
+            const Card card = DescribeCard(c);
+            c = CardNumber(suit[size_t(card.Suit - 1)], card.Face);
+        }
+        if (seen.insert(MakeCardSet({d.Cards.begin(), d.Cards.end()})).second) deals.push_back(d);
+    } while (std::next_permutation(suit.begin(), suit.end()));
+    return deals;
+}
+
 void CompareClose(double fast, double slow) {
     QVERIFY2(std::abs(fast - slow) <= 1e-12 * std::max(1.0, std::abs(slow)),
              qPrintable(QString("%1 vs %2").arg(fast, 0, 'g', 17).arg(slow, 0, 'g', 17)));
@@ -93,18 +112,21 @@ class TestGambledGame : public QObject {
     Q_OBJECT
 
   private slots:
-    // Deals of every hold size, flush and straight draws among them, one
-    // weighing more than the others; each best hold is the only best one, so
-    // the figures do not hang on the order of tied holds.
+    // Deals of every hold size, flush and straight draws among them, each
+    // standing for the deals its suits changed give. Each best hold is the
+    // only best one, so the figures do not hang on the order of tied holds.
+    // RED/BLACK is played on every one of those deals: a change of suits may
+    // change a card's colour.
     void AgainstDrawByDraw_data() {
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("maxRaise");
         QTest::addColumn<QStringList>("deals");
         const QStringList mixed = {"Ah Kh Qh Jh Th", "9h Th Jh Qh 2c", "5h 6h 7h 8h 9c",
-                                   "7c 7d Kh Qs 2c", "2c 8c Kc 5d 6d", "Qs Jd 8h 4c 3c",
-                                   "Ts 7d 4c 3h 2s"};
+                                   "7c 7d Kh Qs 2c", "2c 8c Kc 5d 6d", "Qs Jd 8h 4c 3c"};
         QTest::newRow("RED/BLACK, four guesses") << int(GambleRedBlack) << 5 << mixed;
-        QTest::newRow("HIGHER/LOWER, one guess") << int(GambleHigherLower) << 2 << mixed;
+        QTest::newRow("RED/BLACK, one guess") << int(GambleRedBlack) << 2 << mixed;
+        QTest::newRow("HIGHER/LOWER, one guess")
+            << int(GambleHigherLower) << 2 << mixed + QStringList{"Ts 7d 4c 3h 2s"};
         // Four guesses of HIGHER/LOWER card by card are slow: held cards only.
         QTest::newRow("HIGHER/LOWER, four guesses")
             << int(GambleHigherLower) << 5
@@ -115,15 +137,19 @@ class TestGambledGame : public QObject {
         QFETCH(int, maxRaise);
         QFETCH(QStringList, deals);
         StrategyEngine engine;
-        std::vector<DealClass> classes;
+        std::vector<DealClass> classes, every;
         for (const QString& deal : deals) {
-            classes.push_back({Parse(deal), int32_t(classes.size() == 1 ? 4 : 1)});
+            const std::vector<DealClass> changed = SuitChanges(Parse(deal));
+            classes.push_back({Parse(deal), int32_t(changed.size())});
+            every.insert(every.end(), changed.begin(), changed.end());
             QCOMPARE(std::popcount(engine.AnalyseHand(classes.back().Cards).BestHolds), 1);
         }
         const GambledGames fast = PlayGambledGame(engine, classes);
         const GambledGame& g = fast.Of(GambleMode(mode), maxRaise);
         QCOMPARE(g.Guesses, maxRaise - 1);
-        const Played slow = DrawByDraw(engine, classes, GambleMode(mode), g.Guesses);
+        // HIGHER/LOWER reads ranks alone, the same on every change of suits.
+        const Played slow = DrawByDraw(engine, mode == GambleRedBlack ? every : classes,
+                                       GambleMode(mode), g.Guesses);
         CompareClose(fast.DrawReturn.Value(), slow.DrawReturn);
         CompareClose(g.Return.Value(), slow.Return);
         CompareClose(g.Survival, slow.Survival);
