@@ -50,16 +50,26 @@ void DrawArrow(QPainter& p, QPointF c, bool up, const QColor& colour) {
 
 } // namespace
 
-PictureWordPlace ButtonWord(int number) {
-    const int index = (number - 80) / 2;
+namespace {
+FittedWord FitButtonWord(int index) {
     const ButtonStyle& s = Styles[index];
     const QString text =
         QString::fromUtf8(s.before) + CurrentPictureWords().*s.word + QString::fromUtf8(s.after);
-    const QRectF box = TextBox(index);
-    const FittedWord fitted =
-        FitWord(text, box.adjusted(WordMargin, 0, -WordMargin, 0),
-                SansFont(text.size() > 5 ? 10.5 : 11.5, true), SmallestWordPixels);
-    return {number, fitted.text, box, fitted.font, Qt::AlignCenter, fitted.fits};
+    return FitWord(text, TextBox(index).adjusted(WordMargin, 0, -WordMargin, 0),
+                   SansFont(text.size() > 5 ? 10.5 : 11.5, true), SmallestWordPixels);
+}
+} // namespace
+
+PictureWordPlace ButtonWord(int number) {
+    const int index = (number - 80) / 2;
+    FittedWord fitted = FitButtonWord(index);
+    // HI and LO stand side by side with their arrows: one size for both.
+    if (index == 4 || index == 5) {
+        const FittedWord other = FitButtonWord(9 - index);
+        if (other.font.pixelSize() < fitted.font.pixelSize())
+            fitted.font.setPixelSize(other.font.pixelSize());
+    }
+    return {number, fitted.text, TextBox(index), fitted.font, Qt::AlignCenter, fitted.fits};
 }
 
 void PaintButton(QPainter& p, int number) {

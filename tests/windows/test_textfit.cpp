@@ -189,6 +189,12 @@ class TestTextFit : public QObject {
                                       .arg(w.box.height());
             if (w.font.pixelSize() < 8) faults << where + " is too small to read";
         }
+        // The two arrow buttons side by side read in one size.
+        QSet<int> arrowSizes;
+        for (const PictureWordPlace& w : places)
+            if (w.picture >= PictureHigherButton && w.picture <= PictureLowerButton + 1)
+                arrowSizes.insert(w.font.pixelSize());
+        if (arrowSizes.size() != 1) faults << "HI and LO are drawn in different sizes";
         QVERIFY2(faults.isEmpty(), qPrintable("\n" + faults.join("\n")));
     }
 
