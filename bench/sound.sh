@@ -8,7 +8,8 @@
 #   first   a click on BET through XTEST -> its sound, the first of a start
 #   later   the same for the next BET clicks of that start
 #   paplay  one paplay process of the same file, in the same rounds
-#   lost    the starts whose first sound never reached the sink
+#   lost    the starts whose first sound never reached the sink (within 3 s;
+#           one later than a second is counted late and left out of the times)
 # and, once per run, the ways of keeping one output open compared on the
 # same file: a Qt audio sink in push mode and the game's own stream.
 # Medians, with the lowest and highest quartile. QUINTALOR_BASELINE=/path/to/an/older/quintalor
@@ -83,26 +84,27 @@ done
 
 # label -> "median (quartiles low-high, n)"
 stats() {
-    awk -v l="$1" '$1 == l && $2 != "lost" {print $2}' "$scratch/results" | sort -g |
+    awk -v l="$1" '$1 == l && $2 ~ /^-?[0-9.]+$/ {print $2}' "$scratch/results" | sort -g |
         awk '{v[NR] = $1} END {
             if (NR == 0) { print "none"; exit }
             m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
             printf "%6.2f ms  (quartiles %.2f-%.2f, range %.2f-%.2f, n %d)", m,
                 v[int((NR + 3) / 4)], v[int((3 * NR + 3) / 4)], v[1], v[NR], NR }'
 }
-median() { awk -v l="$1" '$1 == l && $2 != "lost" {print $2}' "$scratch/results" | sort -g |
+median() { awk -v l="$1" '$1 == l && $2 ~ /^-?[0-9.]+$/ {print $2}' "$scratch/results" | sort -g |
     awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 lost() { awk -v l="$1" '$1 == l && $2 == "lost"' "$scratch/results" | wc -l; }
+late() { awk -v l="$1" '$1 == l && $2 == "late"' "$scratch/results" | wc -l; }
 
 echo "$rounds rounds of one start, 1 first and $later later BET sounds, and $((later + 1)) paplay runs"
 printf '%-8s %s\n' first "$(stats first)" later "$(stats later)" paplay "$(stats paplay)"
 p=$(median paplay)
 awk -v f="$(median first)" -v l="$(median later)" -v p="$p" \
     'BEGIN {printf "first / paplay %.2f, later / paplay %.2f (goal: at most 2)\n", f / p, l / p}'
-echo "first sound lost in $(lost first) of $rounds starts; later sounds lost: $(lost later); paplay lost: $(lost paplay)"
+echo "first sound lost in $(lost first) of $rounds starts (late in $(late first)); later sounds lost: $(lost later) (late $(late later)); paplay lost: $(lost paplay) (late $(late paplay))"
 if [ -n "${QUINTALOR_BASELINE:-}" ]; then
     printf '%-8s %s\n' "baseline first" "$(stats baseline-first)" "baseline later" "$(stats baseline-later)"
-    echo "baseline first sound lost in $(lost baseline-first) of $rounds starts"
+    echo "baseline first sound lost in $(lost baseline-first) of $rounds starts (late in $(late baseline-first))"
 fi
 echo "one output kept open, 12 plays of the same file each:"
 printf '%-12s %s\n' "qt sink" "$(stats way-qt)" "own stream" "$(stats way-stream)"

@@ -7,8 +7,9 @@
 //   bench_sound_watch game LATER -- program...   starts the game, clicks New,
 //       then BET once (the first sound) and LATER times more, through XTEST
 //
-// Prints one line per sound: "<what> <ms>" or "<what> lost" (no sample within
-// a second). The monitor is the default sink's; PULSE_SERVER says where.
+// Prints one line per sound: "<what> <ms>", "<what> late <ms>" (after more
+// than a second) or "<what> lost" (no sample within three seconds). The monitor is the default
+// sink's; PULSE_SERVER says where.
 #include "media/soundplugin/PulseSoundStream.h"
 #include "media/soundplugin/WaveFile.h"
 
@@ -99,6 +100,11 @@ class Monitor {
         m_first = Clock::time_point{};
         m_armed = true;
     }
+    // Goes on waiting for the same sound, without waiting for silence first.
+    void Rearm() {
+        m_first = Clock::time_point{};
+        m_armed = true;
+    }
     std::optional<Clock::time_point> WaitFirst(Clock::duration timeout) {
         const auto until = Clock::now() + timeout;
         while (Clock::now() < until) {
@@ -138,11 +144,20 @@ class Monitor {
     std::atomic<bool> m_armed{false};
 };
 
-void Report(const char* what, Clock::time_point asked, std::optional<Clock::time_point> first) {
-    if (first)
+// A sound later than a second is reported "late" and timed all the same,
+// up to three seconds; after that it is lost.
+void Report(Monitor& monitor, const char* what, Clock::time_point asked) {
+    std::optional<Clock::time_point> first = monitor.WaitFirst(1s);
+    if (first) {
         std::printf("%s %.2f\n", what, Ms(*first - asked));
-    else
-        std::printf("%s lost\n", what);
+    } else {
+        monitor.Rearm();
+        first = monitor.WaitFirst(2s);
+        if (first)
+            std::printf("%s late %.2f\n", what, Ms(*first - asked));
+        else
+            std::printf("%s lost\n", what);
+    }
     std::fflush(stdout);
 }
 
@@ -154,7 +169,7 @@ int Paplay(Monitor& monitor, const char* file) {
         execlp("paplay", "paplay", file, static_cast<char*>(nullptr));
         _exit(127);
     }
-    Report("paplay", asked, monitor.WaitFirst(1s));
+    Report(monitor, "paplay", asked);
     int status = 0;
     waitpid(child, &status, 0);
     return 0;
@@ -187,7 +202,7 @@ int Way(Monitor& monitor, const std::string& way, const char* file, int plays, i
             monitor.Arm();
             const Clock::time_point asked = Clock::now();
             io->write(bytes);
-            Report(label.c_str(), asked, monitor.WaitFirst(1s));
+            Report(monitor, label.c_str(), asked);
             wait(150ms);
         }
         sink.stop();
@@ -199,7 +214,7 @@ int Way(Monitor& monitor, const std::string& way, const char* file, int plays, i
             monitor.Arm();
             const Clock::time_point asked = Clock::now();
             stream.PlayNow(shared);
-            Report(label.c_str(), asked, monitor.WaitFirst(1s));
+            Report(monitor, label.c_str(), asked);
             wait(150ms);
         }
     }
@@ -273,7 +288,7 @@ int Game(Monitor& monitor, int later, char** program) {
         monitor.Arm();
         const Clock::time_point asked = Clock::now();
         Click(c, root, x + 522, y + 454); // BET
-        Report(i == 0 ? "first" : "later", asked, monitor.WaitFirst(1s));
+        Report(monitor, i == 0 ? "first" : "later", asked);
         std::this_thread::sleep_for(250ms);
     }
     kill(child, SIGTERM);
