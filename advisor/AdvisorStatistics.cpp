@@ -126,6 +126,10 @@ bool Parse(const QByteArray& bytes, AdvisorStatistics& s) {
         if (p.size() != 2 || !ReadCount(p[0], hand) || !ReadReal(p[1], value)) return false;
         s.History.emplace_back(hand, value);
     }
+    // Files written before the log was kept have none.
+    const QJsonValue log = o.value("log");
+    if (!log.isUndefined() && !MistakeLog::FromJson(log, s.Log)) return false;
+    if (int64_t(s.Log.Hands().size()) > s.Hands) return false;
     return CouldComeFromPlay(s);
 }
 
@@ -224,6 +228,7 @@ bool SaveStatistics(const QString& path, const AdvisorStatistics& s) {
         history.append(QJsonArray{double(hand), value});
     o.insert("history", history);
     o.insert("warn", s.WarnBeforeDraw);
+    o.insert("log", s.Log.ToJson());
     QDir().mkpath(QFileInfo(path).absolutePath());
     return ReplaceFile(path, QJsonDocument(o).toJson(QJsonDocument::Indented), 0600,
                        LinkAtPath::NotFollowed);

@@ -4,6 +4,7 @@
 // them.
 
 #include "advisor/Advice.h"
+#include "advisor/MistakeLog.h"
 
 #include <QString>
 #include <array>
@@ -30,6 +31,8 @@ struct AdvisorStatistics {
     static constexpr int MaxHistory = 2000;
     std::vector<std::pair<int64_t, double>> History;
     int64_t HistoryStep = 1;
+    // The last hands themselves, newest first, for the History and Strategy pages.
+    MistakeLog Log;
     // The Advisor's own choice, kept with its numbers.
     bool WarnBeforeDraw = false;
 

@@ -8,7 +8,7 @@
 namespace advisor {
 
 // %1, %2 ... stand for the numbers filled in.
-constexpr std::array<AdvisorTextKey, 64> AdvisorTextKeys = {{
+constexpr std::array<AdvisorTextKey, 74> AdvisorTextKeys = {{
     {"Advisor", "Advisor"},
     {"Open Advisor", "Open the Advisor (F2)"},
     {"Close Advisor", "Close the Advisor (F2)"},
@@ -16,6 +16,16 @@ constexpr std::array<AdvisorTextKey, 64> AdvisorTextKeys = {{
     {"Gamble Page", "Gamble"},
     {"Statistics Page", "Statistics"},
     {"Charts Page", "Charts"},
+    {"History Page", "History"},
+    {"Strategy Page", "Strategy"},
+    {"Mistakes Only", "Mistakes only"},
+    {"Mistake Log", "Mistake log"},
+    {"Strategy Chart", "Strategy chart"},
+    {"Line", "Line"},
+    {"Met", "Met"},
+    {"Wrong", "Wrong"},
+    {"Cost", "Cost"},
+    {"Final", "Final hand"},
     {"Close", "Close"},
     {"Rank", "Rank"},
     {"Hold", "Hold"},

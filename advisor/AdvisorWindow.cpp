@@ -6,6 +6,7 @@
 #include "advisor/Numbers.h"
 #include "advisor/Placement.h"
 #include "advisor/StatisticsCharts.h"
+#include "advisor/StrategyLines.h"
 #include "controls/mdlControls.h"
 #include "language/mdlLanguage.h"
 #include "platform/Platform.h"
@@ -16,6 +17,7 @@
 #include "rules/mdlCards.h"
 #include "rules/mdlHands.h"
 #include "rules/mdlMoney.h"
+#include "strategy/PlayerChart.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -235,6 +237,37 @@ void AdvisorWindow::CreateControls() {
     m_chartsPage->layout()->setContentsMargins(2, 2, 2, 2);
     tabPages->addTab(m_chartsPage, QString());
 
+    auto* history = new QWidget;
+    auto* historyLayout = new QVBoxLayout(history);
+    chkMistakesOnly = new QCheckBox(history);
+    chkMistakesOnly->setFocusPolicy(Qt::StrongFocus);
+    lstHistory = MakeList(history, 4);
+    lstHistory->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstHistory->setFocusPolicy(Qt::StrongFocus);
+    lstHistory->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int c = 1; c < 4; ++c)
+        lstHistory->header()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    lstHistoryHolds = MakeList(history, 3);
+    lstHistoryHolds->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    lstHistoryHolds->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+    lstHistoryHolds->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    historyLayout->addWidget(chkMistakesOnly);
+    historyLayout->addWidget(lstHistory, 3);
+    historyLayout->addWidget(lstHistoryHolds, 2);
+    tabPages->addTab(history, QString());
+
+    auto* chart = new QWidget;
+    auto* chartLayout = new QVBoxLayout(chart);
+    lstChart = MakeList(chart, 4);
+    lstChart->setWordWrap(true);
+    lstChart->setUniformRowHeights(false);
+    lstChart->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    lstChart->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+    lstChart->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    lstChart->header()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
+    chartLayout->addWidget(lstChart);
+    tabPages->addTab(chart, QString());
+
     MakeLine(this, QRect(0, 444, Width, 1), QColor(0x80, 0x80, 0x80));
     MakeLine(this, QRect(0, 445, Width, 1), Qt::white);
     cmdClose = new QPushButton(this);
@@ -260,7 +293,11 @@ void AdvisorWindow::CreateControls() {
     connect(cmdReset, &QPushButton::clicked, this, &AdvisorWindow::ResetStatistics);
     connect(tabPages, &QTabWidget::currentChanged, this, [this](int page) {
         if (page == 3) ShowCharts();
+        if (page == 4) ShowHistory();
+        if (page == 5) ShowStrategy();
     });
+    connect(chkMistakesOnly, &QCheckBox::toggled, this, &AdvisorWindow::ShowHistory);
+    connect(lstHistory, &QTreeWidget::itemSelectionChanged, this, &AdvisorWindow::ShowHistoryHolds);
 }
 
 void AdvisorWindow::InitForm(const TableSnapshot& table) {
@@ -301,9 +338,22 @@ void AdvisorWindow::SetCaptions() {
     setWindowTitle(AppTitle + QStringLiteral(" - ") + title);
     setAccessibleName(title);
     lblWindowTitle->setText(title);
-    const char* pages[4] = {"Hand Page", "Gamble Page", "Statistics Page", "Charts Page"};
-    for (int i = 0; i < 4; ++i)
+    const char* pages[6] = {"Hand Page",   "Gamble Page",  "Statistics Page",
+                            "Charts Page", "History Page", "Strategy Page"};
+    for (int i = 0; i < 6; ++i) {
         tabPages->setTabText(i, AdvisorText(pages[i]));
+        tabPages->widget(i)->setAccessibleName(AdvisorText(pages[i]));
+    }
+    chkMistakesOnly->setText(AdvisorText("Mistakes Only"));
+    chkMistakesOnly->setAccessibleName(AdvisorText("Mistakes Only"));
+    lstHistory->setHeaderLabels({AdvisorText("Hand"), AdvisorText("Cost"), AdvisorText("Final"),
+                                 AdvisorText("Gamble Page")});
+    lstHistory->setAccessibleName(AdvisorText("Mistake Log"));
+    lstHistoryHolds->setHeaderLabels(
+        {AdvisorText("Rank"), AdvisorText("Hold"), AdvisorText("Value")});
+    lstChart->setHeaderLabels(
+        {QString(), AdvisorText("Line"), AdvisorText("Met"), AdvisorText("Wrong")});
+    lstChart->setAccessibleName(AdvisorText("Strategy Chart"));
     lstHolds->setHeaderLabels({AdvisorText("Rank"), AdvisorText("Hold"), AdvisorText("Value")});
     lstHolds->setAccessibleName(AdvisorText("Hand Page"));
     lblVerdict->setAccessibleName(AdvisorText("Verdict"));
@@ -324,6 +374,8 @@ void AdvisorWindow::SetCaptions() {
     ShowGamble();
     ShowStatistics();
     if (tabPages->currentIndex() == 3) ShowCharts();
+    if (tabPages->currentIndex() == 4) ShowHistory();
+    if (tabPages->currentIndex() == 5) ShowStrategy();
 }
 
 void AdvisorWindow::PlaceBesideTable() {
@@ -475,6 +527,7 @@ void AdvisorWindow::AnalyseDeal() {
     m_warnedMask = -1;
     if (tabPages->currentIndex() == 1) tabPages->setCurrentIndex(0);
     ShowHolds();
+    if (tabPages->currentIndex() == 5) ShowStrategy();
 }
 
 void AdvisorWindow::ShowHolds() {
@@ -583,8 +636,17 @@ void AdvisorWindow::RecordDraw() {
     m_stats.RecordHand(bet, category, m_now.Win.Raw() / Currency::Scale,
                        m_values.Expected(held) * bet, m_values.Expected(m_values.Best()) * bet,
                        ClassifyHold(m_values, held), chances);
+    LoggedHand logged;
+    logged.Dealt = m_dealt;
+    logged.Final = m_now.Cards;
+    logged.Bet = int16_t(bet);
+    logged.Held = uint8_t(held);
+    logged.Mode = m_now.RaiseMode == 1 ? GambleRedBlack : GambleHigherLower;
+    m_stats.Log.Add(logged);
     m_hasDeal = false;
     m_lastDraw = LastDraw{held, category};
+    if (tabPages->currentIndex() == 4) ShowHistory();
+    if (tabPages->currentIndex() == 5) ShowStrategy();
     ShowHolds();
     SaveSoon();
     ShowStatistics();
@@ -601,6 +663,9 @@ void AdvisorWindow::RecordGuess(int16_t guess) {
     if (!verdict) return;
     const bool worse = m_hasGamble && IsWeakerGuess(m_gamble.Choice, guess);
     m_stats.RecordGuess(verdict->right, worse, m_now.Win.Raw() / Currency::Scale);
+    m_stats.Log.AddGuess(m_now.Cards[position - 2],
+                         {guess, m_now.Cards[position - 1],
+                          int16_t(std::clamp(m_hasGamble ? m_gamble.Guesses : 1, 1, 5))});
     SaveSoon();
     ShowStatistics();
 }
@@ -772,6 +837,114 @@ void AdvisorWindow::ResetStatistics() {
     SaveSoon();
     ShowStatistics();
     if (tabPages->currentIndex() == 3) ShowCharts();
+}
+
+} // namespace advisor
+
+namespace advisor {
+
+void AdvisorWindow::FillHolds(QTreeWidget* list, const std::array<int16_t, 5>& cards,
+                              const HoldValues& values, int bet) {
+    list->clear();
+    const std::vector<RankedHold> ranked = RankHolds(values);
+    std::array<int, 33> shared{};
+    for (const RankedHold& h : ranked)
+        ++shared[h.Rank];
+    QFont bold = list->font();
+    bold.setBold(true);
+    for (const RankedHold& h : ranked) {
+        QString rank = QString::number(h.Rank);
+        if (shared[h.Rank] > 1) rank += QLatin1Char('=');
+        auto* item = new QTreeWidgetItem(
+            list, {rank, HoldText(cards, h.Mask), CreditsText(h.Credits(std::max(bet, 1)))});
+        item->setData(0, Qt::UserRole, h.Mask);
+        item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
+        item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+        if (h.Best)
+            for (int c = 0; c < 3; ++c) {
+                item->setFont(c, bold);
+                item->setForeground(c, Felt);
+            }
+    }
+}
+
+void AdvisorWindow::ShowHistory() {
+    const bool mistakesOnly = chkMistakesOnly->isChecked();
+    lstHistory->clear();
+    const std::deque<LoggedHand>& hands = m_stats.Log.Hands();
+    for (size_t i = 0; i < hands.size(); ++i) {
+        const LoggedHand& hand = hands[i];
+        const HandVerdict v = JudgeHand(*m_engine, hand);
+        if (mistakesOnly && !v.IsMistake()) continue;
+        // The dealt cards, the held ones in brackets.
+        QStringList dealt;
+        for (int p = 0; p < 5; ++p)
+            dealt << ((hand.Held >> p) & 1u ? QStringLiteral("[%1]").arg(CardText(hand.Dealt[p]))
+                                            : CardText(hand.Dealt[p]));
+        QStringList guesses;
+        for (size_t g = 0; g < hand.Guesses.size(); ++g)
+            guesses << GuessName(hand.Guesses[g].Guess, hand.Mode == GambleRedBlack) +
+                           (v.Guesses[g].Right ? QChar(0x2713) : QChar(0x2717)) +
+                           (v.Guesses[g].Weaker ? QStringLiteral("!") : QString());
+        auto* item = new QTreeWidgetItem(
+            lstHistory, {dealt.join(QLatin1Char(' ')), v.BestHeld ? QString() : CreditsText(v.Cost),
+                         CategoryName(v.Category), guesses.join(QLatin1Char(' '))});
+        item->setData(0, Qt::UserRole, qulonglong(i));
+        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        if (v.IsMistake())
+            for (int c = 0; c < 4; ++c)
+                item->setForeground(c, Warning);
+    }
+    if (lstHistory->topLevelItemCount() > 0)
+        lstHistory->setCurrentItem(lstHistory->topLevelItem(0));
+    ShowHistoryHolds();
+}
+
+void AdvisorWindow::ShowHistoryHolds() {
+    QTreeWidgetItem* row = lstHistory->currentItem();
+    const std::deque<LoggedHand>& hands = m_stats.Log.Hands();
+    const size_t i = row ? row->data(0, Qt::UserRole).toULongLong() : hands.size();
+    if (i >= hands.size()) {
+        lstHistoryHolds->clear();
+        return;
+    }
+    const LoggedHand& hand = hands[i];
+    FillHolds(lstHistoryHolds, hand.Dealt, m_engine->AnalyseHand(hand.Dealt), hand.Bet);
+    for (int r = 0; r < lstHistoryHolds->topLevelItemCount(); ++r) {
+        QTreeWidgetItem* item = lstHistoryHolds->topLevelItem(r);
+        if (item->data(0, Qt::UserRole).toUInt() != hand.Held) continue;
+        for (int c = 0; c < 3; ++c)
+            item->setBackground(c, QBrush(Highlight));
+        lstHistoryHolds->scrollToItem(item, QAbstractItemView::PositionAtCenter);
+    }
+}
+
+void AdvisorWindow::ShowStrategy() {
+    const std::vector<std::string>& lines = ChartLines(m_engine->Pays());
+    const std::vector<LineRecord> met = LinesMet(*m_engine, m_stats.Log);
+    const int deciding = m_hasDeal ? ApplyChart(m_dealt, m_engine->Pays()).Line : -1;
+    lstChart->clear();
+    const QLocale locale;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        auto* item = new QTreeWidgetItem(lstChart, {locale.toString(qlonglong(i + 1)),
+                                                    QString::fromStdString(lines[i]),
+                                                    locale.toString(qlonglong(met[i].Met)),
+                                                    locale.toString(qlonglong(met[i].Wrong))});
+        for (int c : {0, 2, 3})
+            item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+        if (met[i].Wrong > 0) item->setForeground(3, Warning);
+        if (int(i) == deciding) {
+            QFont bold = lstChart->font();
+            bold.setBold(true);
+            for (int c = 0; c < 4; ++c) {
+                item->setBackground(c, QBrush(Highlight));
+                item->setFont(c, bold);
+            }
+        }
+    }
+    if (deciding >= 0)
+        lstChart->scrollToItem(lstChart->topLevelItem(deciding),
+                               QAbstractItemView::PositionAtCenter);
 }
 
 } // namespace advisor

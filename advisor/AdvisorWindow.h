@@ -86,6 +86,13 @@ class AdvisorWindow : public QWidget, public TableObserver {
     QWidget* chtReturn = nullptr;
     QWidget* chtHands = nullptr;
     QLabel* lblNoCharts = nullptr;
+    // History page: the mistake log, newest first; a row's 32 holds below it.
+    QCheckBox* chkMistakesOnly = nullptr;
+    QTreeWidget* lstHistory = nullptr;
+    QTreeWidget* lstHistoryHolds = nullptr;
+    // Strategy page: the chart, the line of the deal on the table marked,
+    // each line with how often the log met it and played it wrong.
+    QTreeWidget* lstChart = nullptr;
     QPushButton* cmdClose = nullptr;
     BestHoldMarks* marks = nullptr;
 
@@ -117,6 +124,12 @@ class AdvisorWindow : public QWidget, public TableObserver {
     void ShowGamble();
     void ShowStatistics();
     void ShowCharts();
+    void ShowHistory();
+    void ShowHistoryHolds();
+    void ShowStrategy();
+    // The 32 holds of a deal into list, best first, the held one marked.
+    void FillHolds(QTreeWidget* list, const std::array<int16_t, 5>& cards,
+                   const strategy::HoldValues& values, int bet);
     // Fills the Charts page the first time; false when the charts are missing.
     bool MakeCharts();
     void SaveSoon();

@@ -46,6 +46,7 @@ class MistakeLog {
     void Clear() { m_hands.clear(); }
 
     QJsonArray ToJson() const;
+    friend bool operator==(const MistakeLog&, const MistakeLog&) = default;
     // False for anything play cannot write: more hands than the capacity,
     // cards outside 1..52 or seen twice, a final hand that does not keep the
     // held cards, guesses without a reference card.

@@ -5,6 +5,7 @@
 
 #include "advisor/AdvisorTexts.h"
 #include "rules/mdlHands.h"
+#include "strategy/PlayerChart.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -59,7 +60,7 @@ void DealJacksHoldAndDraw(AdvisorFixture& f, AdvisorWindow* advisor, bool warn,
     f.Deal({dealt[0], dealt[1], dealt[2], dealt[3], dealt[4]});
     for (int p : hold)
         f.table->imgCard_MouseDown(p - 1, 1);
-    f.os.platform.ClearRecords();
+    f.os->ClearRecords();
     f.Draw({Clubs(3), Clubs(4), Clubs(6), Clubs(7), Clubs(8)});
 }
 
@@ -120,6 +121,7 @@ class AdvisorTest : public QObject {
     void theAdvisorWorksFromTheKeyboard();
     void f1OpensTheHelpPage();
     void digitKeysAreChosenHere();
+    void historyAndStrategyFromTheLog();
 };
 
 void AdvisorTest::holdValuesAgreeWithTheEngine_data() {
@@ -197,7 +199,7 @@ void AdvisorTest::warningHoldsTheDrawUntilASecondDeal() {
     AdvisorWindow* advisor = f.OpenAdvisor();
     DealJacksHoldAndDraw(f, advisor, true, hold);
     QCOMPARE(f.table->GameMode, int16_t(ModeHold));
-    QVERIFY(f.os.platform.log.isEmpty());
+    QVERIFY(f.os->log.isEmpty());
     const auto dealt = PairOfJacks();
     StrategyEngine engine;
     const HoldValues values = engine.AnalyseHand(dealt);
@@ -546,7 +548,7 @@ void AdvisorTest::statisticsSurviveARestart() {
     QCOMPARE(after.History, before.History);
     QVERIFY(qAbs(after.LostValue() - before.LostValue()) < 1e-9);
     QVERIFY(advisor->chkWarn->isChecked());
-    QVERIFY(f.os.platform.boxes.empty());
+    QVERIFY(f.os->boxes.empty());
 }
 
 // Far more hands than the history keeps points: it is thinned as it grows,
@@ -611,8 +613,8 @@ void AdvisorTest::damagedStatisticsStartAfresh() {
         file.write(bytes);
     }
     AdvisorWindow* advisor = f.OpenAdvisor();
-    QCOMPARE(int(f.os.platform.boxes.size()), 1);
-    QCOMPARE(f.os.platform.boxes[0].text, AdvisorText("Damaged"));
+    QCOMPARE(int(f.os->boxes.size()), 1);
+    QCOMPARE(f.os->boxes[0].text, AdvisorText("Damaged"));
     QCOMPARE(advisor->Statistics().Hands, int64_t(0));
     QFile kept(StatisticsPath() + ".damaged");
     QVERIFY(kept.open(QIODevice::ReadOnly));
@@ -621,7 +623,7 @@ void AdvisorTest::damagedStatisticsStartAfresh() {
     // Said once: the fresh file reads fine the next time.
     f.Restart();
     f.OpenAdvisor();
-    QVERIFY(f.os.platform.boxes.empty());
+    QVERIFY(f.os->boxes.empty());
     QCOMPARE(f.Advisor()->Statistics().Hands, int64_t(0));
 }
 
@@ -631,9 +633,9 @@ void AdvisorTest::theTablePlaysTheSameWithTheAdvisorOpen() {
     for (int open = 0; open < 2; ++open) {
         AdvisorFixture f;
         if (open) f.OpenAdvisor();
-        f.os.platform.ClearRecords();
+        f.os->ClearRecords();
         states[open] = PlayWholeHand(f);
-        logs[open] = f.os.platform.log;
+        logs[open] = f.os->log;
         QCOMPARE(f.Advisor() != nullptr, bool(open));
         if (open) QCOMPARE(f.Advisor()->Statistics().Hands, int64_t(2));
     }
@@ -674,8 +676,9 @@ void AdvisorTest::theAdvisorWorksFromTheKeyboard() {
     QCOMPARE(f.link->toolTip(), QString("<p>Close the Advisor (F2)</p>")); // as plain text
     QCOMPARE(f.link->accessibleName(), QString("Close the Advisor (F2)"));
     // From the table: the pages by number and in turn, and the warning.
-    Press(f.table.get(), Qt::Key_4, Qt::AltModifier);
-    QCOMPARE(advisor->tabPages->currentIndex(), 3);
+    QCOMPARE(advisor->tabPages->count(), 6);
+    Press(f.table.get(), Qt::Key_6, Qt::AltModifier);
+    QCOMPARE(advisor->tabPages->currentIndex(), 5);
     Press(f.table.get(), Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(advisor->tabPages->currentIndex(), 0);
     Press(f.table.get(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
@@ -704,8 +707,8 @@ void AdvisorTest::theAdvisorWorksFromTheKeyboard() {
     // Reset from the keyboard asks first.
     advisor->cmdReset->setFocus();
     QTest::keyClick(advisor->cmdReset, Qt::Key_Space);
-    QCOMPARE(int(f.os.platform.boxes.size()), 1);
-    QCOMPARE(f.os.platform.boxes[0].text, AdvisorText("Reset Question"));
+    QCOMPARE(int(f.os->boxes.size()), 1);
+    QCOMPARE(f.os->boxes[0].text, AdvisorText("Reset Question"));
     // Close, and the link says it opens again.
     QTest::keyClick(advisor->cmdClose, Qt::Key_Space);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -755,6 +758,68 @@ void AdvisorTest::digitKeysAreChosenHere() {
     QVERIFY(HoldWithDigitKeys); // for this run all the same
     QCOMPARE(f.os->boxes.size(), size_t(1));
     QCOMPARE(f.os->boxes[0].text, Txt("ERRORS", "Settings Not Saved"));
+}
+
+// Two hands and a guess in the mistake log, kept across a restart; the
+// History page shows them newest first, filters the mistakes and shows a
+// row's holds again; the Strategy page marks the deal's line and counts it.
+void AdvisorTest::historyAndStrategyFromTheLog() {
+    AdvisorFixture f;
+    AdvisorWindow* advisor = f.OpenAdvisor();
+    DealJacksHoldAndDraw(f, advisor, false, {1}); // one jack held: a mistake
+    Rng().scripted.clear();
+    f.StartHand();
+    f.Deal({Hearts(2), Hearts(5), Hearts(7), Hearts(9), Hearts(11)}, {1, 2, 3, 4, 5});
+    f.Draw();
+    f.Deck({Clubs(7)});
+    f.table->imgRaise_MouseDown(1);
+    f.Deck({Diamonds(12)});
+    f.table->imgHigh_MouseDown(1);
+    f.table->imgTake_MouseDown(1);
+
+    f.Restart();
+    advisor = f.OpenAdvisor();
+    const std::deque<LoggedHand>& log = advisor->Statistics().Log.Hands();
+    QCOMPARE(int(log.size()), 2);
+    QCOMPARE(log[0].Held, uint8_t(31));
+    QCOMPARE(log[0].Reference, int16_t(Clubs(7)));
+    QCOMPARE(log[0].Guesses,
+             (std::vector<LoggedGuess>{{GuessHighOrRed, int16_t(Diamonds(12)), 4}}));
+    QCOMPARE(log[1].Dealt, PairOfJacks());
+    QCOMPARE(log[1].Held, uint8_t(1));
+
+    advisor->tabPages->setCurrentIndex(4);
+    QCOMPARE(advisor->tabPages->widget(4)->accessibleName(), QString("History"));
+    QCOMPARE(advisor->lstHistory->accessibleName(), QString("Mistake log"));
+    QCOMPARE(advisor->lstHistory->topLevelItemCount(), 2);
+    QCOMPARE(advisor->lstHistory->topLevelItem(0)->text(3), QString::fromUtf8("HIGHER\u2713"));
+    QCOMPARE(advisor->lstHistory->topLevelItem(1)->text(0),
+             QString::fromUtf8("[J\u2665] J\u2666 2\u2663 5\u2660 9\u2666"));
+    advisor->chkMistakesOnly->setChecked(true);
+    QCOMPARE(advisor->lstHistory->topLevelItemCount(), 1);
+    // The row's deal ranked again, the hold played marked.
+    QCOMPARE(advisor->lstHistoryHolds->topLevelItemCount(), 32);
+    QCOMPARE(advisor->lstHistoryHolds->topLevelItem(0)->text(1),
+             QString::fromUtf8("J\u2665 J\u2666"));
+
+    // The deal on the table decides a line of the chart; the log met it once, wrong.
+    f.StartHand(2);
+    const auto dealt = PairOfJacks();
+    f.Deal({dealt[0], dealt[1], dealt[2], dealt[3], dealt[4]});
+    advisor->tabPages->setCurrentIndex(5);
+    QCOMPARE(advisor->lstChart->accessibleName(), QString("Strategy chart"));
+    const int line = ApplyChart(dealt).Line;
+    QCOMPARE(advisor->lstChart->topLevelItemCount(), int(ChartLines().size()));
+    QTreeWidgetItem* row = advisor->lstChart->topLevelItem(line);
+    QCOMPARE(row->text(1), QString("a pair"));
+    QVERIFY(row->font(1).bold());
+    QCOMPARE(row->text(2), QString("1"));
+    QCOMPARE(row->text(3), QString("1"));
+    QVERIFY(!advisor->lstChart->topLevelItem(0)->font(1).bold());
+    // Reset clears the log with the statistics.
+    f.os->messageAnswers.push_back(platform::MsgAnswer::Yes);
+    advisor->cmdReset->click();
+    QVERIFY(advisor->Statistics().Log.Hands().empty());
 }
 
 QTEST_MAIN(AdvisorTest)
