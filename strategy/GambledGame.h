@@ -63,8 +63,8 @@ struct GambledGames {
     const GambledGame& Of(GambleMode mode, int maxRaise) const;
 };
 
-// All deals of the game, every mode and MaxRaise in one pass: a few seconds of
-// processor time, shared out over the cores.
+// All deals of the game, every mode and MaxRaise in one pass: about fifteen
+// seconds of processor time, shared out over the cores.
 GambledGames PlayGambledGame(const StrategyEngine& engine);
 // The same over some deal classes only, each standing for its weight of deals:
 // the figures are then per deal of those classes.
