@@ -21,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -367,6 +368,9 @@ void AdvisorWindow::SetCaptions() {
     barHigh->setAccessibleName(AdvisorText(m_now.RaiseMode == 1 ? "Red" : "Higher"));
     barLow->setAccessibleName(AdvisorText(m_now.RaiseMode == 1 ? "Black" : "Lower"));
     cmdReset->setText(AdvisorText("Reset"));
+    // Room for the longest word a language gives it, beyond the style's own.
+    cmdReset->setMinimumWidth(QFontMetrics(cmdReset->font()).horizontalAdvance(cmdReset->text()) +
+                              24);
     cmdReset->setAccessibleName(AdvisorText("Reset"));
     cmdClose->setText(AdvisorText("Close"));
     cmdClose->setAccessibleName(AdvisorText("Close"));

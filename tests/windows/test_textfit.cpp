@@ -2,14 +2,19 @@
 // the face the windows find: run once with the package's faces and once with
 // DejaVu alone (QUINTALOR_EXPECT_FACE names the face the run must get).
 
+#include "advisor/AdvisorLink.h"
+#include "advisor/AdvisorWindow.h"
 #include "controls/mdlControls.h"
 #include "language/mdlLanguage.h"
 #include "media/frmAboutBox.h"
+#include "program/mdlMain.h"
 #include "resources/mdlPictures.h"
 #include "rules/Currency.h"
+#include "rules/mdlCards.h"
 #include "rules/mdlGameState.h"
 #include "rules/mdlMoney.h"
 #include "table/frmVideoPoker.h"
+#include "tests/support/CardNumbers.h"
 #include "windows_fixture.h"
 
 #include <QCheckBox>
@@ -20,6 +25,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QTabWidget>
 #include <QtTest>
 
 namespace {
@@ -158,6 +164,59 @@ class TestTextFit : public QObject {
             for (const QString& fault : own)
                 faults << w.name + ": " + fault;
         }
+        QVERIFY2(faults.isEmpty(), qPrintable("\n" + faults.join("\n")));
+    }
+
+    // Every page of the Advisor with what a hand puts there: the holds of a
+    // deal, the verdict after the draw, the gamble's advice, the history.
+    void advisorPagesFit_data() { everyWindowFits_data(); }
+    void advisorPagesFit() {
+        QFETCH(QString, file);
+        WindowsFixture f;
+        f.UseLanguage(file);
+        auto table = std::make_unique<frmVideoPoker>();
+        advisor::AdvisorLink* link = AttachAdvisor(*table);
+        table->InitForm();
+        link->Toggle();
+        advisor::AdvisorWindow* a = link->Advisor();
+        QVERIFY(a);
+        QStringList faults;
+        const auto check = [&](const QString& when) {
+            for (int page = 0; page < a->tabPages->count(); ++page) {
+                a->tabPages->setCurrentIndex(page);
+                QVERIFY(QTest::qWaitForWindowExposed(a));
+                QStringList own;
+                CheckParent(a, own);
+                for (const QString& fault : own)
+                    faults << QStringLiteral("%1, page %2: %3").arg(when).arg(page).arg(fault);
+            }
+        };
+        const auto deck = [](std::initializer_list<int> cards) {
+            for (int n : cards)
+                Rng().scripted.push_back(ValueForCard(n));
+        };
+        check(QStringLiteral("opened"));
+        // A pair of jacks with one jack held, at bet 2.
+        table->lblNew_Click();
+        table->imgBet_MouseDown(1);
+        table->imgBet_MouseDown(1);
+        deck({Hearts(11), Diamonds(11), Clubs(2), Spades(5), Diamonds(9)});
+        table->imgDeal_MouseDown(1);
+        table->imgCard_MouseDown(0, 1);
+        check(QStringLiteral("dealt"));
+        deck({Clubs(3), Clubs(4), Clubs(6), Clubs(7)});
+        table->imgDeal_MouseDown(1);
+        check(QStringLiteral("drawn"));
+        // An even next card with the run deciding, then the last guess.
+        table->imgBet_MouseDown(1);
+        deck({Hearts(1), Hearts(8), Hearts(9), Hearts(10), Hearts(11)});
+        table->imgDeal_MouseDown(1);
+        for (int p = 0; p < 5; ++p)
+            table->imgCard_MouseDown(p, 1);
+        table->imgDeal_MouseDown(1);
+        deck({Hearts(7)});
+        table->imgRaise_MouseDown(1);
+        check(QStringLiteral("gambling"));
         QVERIFY2(faults.isEmpty(), qPrintable("\n" + faults.join("\n")));
     }
 
