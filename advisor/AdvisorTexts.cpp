@@ -8,7 +8,7 @@
 namespace advisor {
 
 // %1, %2 ... stand for the numbers filled in.
-constexpr std::array<AdvisorTextKey, 74> AdvisorTextKeys = {{
+constexpr std::array<AdvisorTextKey, 75> AdvisorTextKeys = {{
     {"Advisor", "Advisor"},
     {"Open Advisor", "Open the Advisor (F2)"},
     {"Close Advisor", "Close the Advisor (F2)"},
@@ -68,6 +68,7 @@ constexpr std::array<AdvisorTextKey, 74> AdvisorTextKeys = {{
     {"Hands", "Hands"},
     {"Staked", "Staked"},
     {"Paid", "Paid by the draws"},
+    {"Held Return", "Return of the holds played"},
     {"Return", "Return"},
     {"Exact Return", "Return of perfect play"},
     {"Lost", "Value lost to mistakes"},

@@ -744,7 +744,11 @@ void AdvisorWindow::ShowStatistics() {
     row(AdvisorText("Hands"), QLocale().toString(qlonglong(s.Hands)), true);
     row(AdvisorText("Staked"), QLocale().toString(qlonglong(s.Staked)));
     row(AdvisorText("Paid"), QLocale().toString(qlonglong(s.Paid)));
-    row(AdvisorText("Return"), s.Staked ? PercentText(s.Return()) : QStringLiteral("-"), true);
+    // What the holds played are worth is steady after a few hands; what they
+    // happened to pay swings for thousands.
+    row(AdvisorText("Held Return"),
+        s.Staked ? PercentText(s.HeldValue / double(s.Staked)) : QStringLiteral("-"), true);
+    row(AdvisorText("Return"), s.Staked ? PercentText(s.Return()) : QStringLiteral("-"));
     row(AdvisorText("Exact Return"), PercentText(exact));
     row(AdvisorText("Lost"),
         CreditsText(s.LostValue()) +

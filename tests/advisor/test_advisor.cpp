@@ -522,6 +522,12 @@ void AdvisorTest::guessesAndHandsAreCounted() {
     QCOMPARE(s.Mistakes[MistakeGuess], int64_t(1));
     QCOMPARE(s.LostValue(), 0.0);
     QCOMPARE(advisor->lstHands->topLevelItem(8 - HandFlush)->text(1), QString("1"));
+    // The holds played are worth their value however the cards fell: the
+    // sure flush 7 times the bet.
+    const auto rows =
+        advisor->lstStatistics->findItems("Return of the holds played", Qt::MatchExactly);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0]->text(1), QString("700.00 %"));
 }
 
 void AdvisorTest::statisticsSurviveARestart() {
