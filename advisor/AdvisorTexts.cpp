@@ -8,7 +8,7 @@
 namespace advisor {
 
 // %1, %2 ... stand for the numbers filled in.
-constexpr std::array<AdvisorTextKey, 75> AdvisorTextKeys = {{
+constexpr std::array<AdvisorTextKey, 76> AdvisorTextKeys = {{
     {"Advisor", "Advisor"},
     {"Open Advisor", "Open the Advisor (F2)"},
     {"Close Advisor", "Close the Advisor (F2)"},
@@ -65,6 +65,7 @@ constexpr std::array<AdvisorTextKey, 75> AdvisorTextKeys = {{
     {"Gamble Value Once", "Gambling this win once with the best guess wins 2 times the win with a "
                           "chance of %1: worth %2 times the win."},
     {"No Gamble Left", "No guess is left: TAKE the win."},
+    {"Hands Axis", "hands"},
     {"Hands", "Hands"},
     {"Staked", "Staked"},
     {"Paid", "Paid by the draws"},

@@ -782,8 +782,9 @@ bool AdvisorWindow::MakeCharts() {
         chtReturn = charts->CreateView(m_chartsPage);
         chtHands = charts->CreateView(m_chartsPage);
         // The hands need room for a row of two bars each.
-        layout->addWidget(chtReturn, 2);
-        layout->addWidget(chtHands, 3);
+        // Plot areas large enough to read: the return gets as much as the hands.
+        layout->addWidget(chtReturn, 1);
+        layout->addWidget(chtHands, 1);
         return true;
     }
     lblNoCharts = MakeText(m_chartsPage);
@@ -805,7 +806,7 @@ void AdvisorWindow::ShowCharts() {
     chtReturn->setAccessibleName(returns.title);
 
     QStringList categories;
-    for (int c = 1; c < HandCategoryCount; ++c)
+    for (int c = 0; c < HandCategoryCount; ++c)
         categories << CategoryName(c);
     HandsChart hands = HandsChartOf(m_stats, categories);
     hands.countColour = Felt;

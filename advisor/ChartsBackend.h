@@ -25,17 +25,23 @@ struct ReturnChart {
     QString title, playedName, exactName;
     QList<QPointF> played; // (hand number, return)
     double exact = 0;
-    double lastHand = 1, top = 50; // where the axes end
+    double lastHand = 1, top = 50;       // where the axes end
+    int handTicks = 2, percentTicks = 2; // labelled values, both ends included
+    QString handsTitle, percentTitle;    // the axes' own names
     QColor playedColour, exactColour;
     ChartFonts fonts;
 };
 
-// Each winning hand's count against its expected count, on a log scale.
+// Each final hand's count against its expected count: on a linear scale
+// while the counts are small, on a log scale beyond.
 struct HandsChart {
     QString title, countName, expectedName;
     QStringList categories;
     QList<qreal> counts, expected;
     double floor = 0.1, top = 10; // where the axis starts and ends
+    bool logarithmic = true;
+    int ticks = 2; // labelled values of a linear axis, both ends included
+    QString countTitle;
     QColor countColour, expectedColour;
     ChartFonts fonts;
 };
@@ -57,5 +63,5 @@ inline QString ChartsPluginFileName() {
 
 } // namespace advisor
 
-#define QuintalorChartsBackend_iid "io.github.quintalor.Quintalor.ChartsBackend/1"
+#define QuintalorChartsBackend_iid "io.github.quintalor.Quintalor.ChartsBackend/2"
 Q_DECLARE_INTERFACE(advisor::ChartsBackend, QuintalorChartsBackend_iid)

@@ -1,6 +1,7 @@
 #include "advisor/StatisticsCharts.h"
 
 #include "advisor/AdvisorTexts.h"
+#include "advisor/ChartScales.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,7 +24,12 @@ ReturnChart ReturnChartOf(const AdvisorStatistics& s, double exact) {
     ReturnChart chart;
     chart.title = chart.playedName = AdvisorText("Return");
     chart.exactName = AdvisorText("Exact Return");
-    chart.lastHand = OnAxis(double(s.Hands), 1.0, MaxChartCount);
+    // Whole hands at every tick.
+    const ChartAxis hands = HandAxis(int64_t(OnAxis(double(s.Hands), 1.0, MaxChartCount)));
+    chart.lastHand = OnAxis(hands.Max, 1.0, MaxChartCount);
+    chart.handTicks = hands.Ticks;
+    chart.handsTitle = AdvisorText("Hands Axis");
+    chart.percentTitle = QStringLiteral("%");
     chart.exact = OnAxis(exact, 0.0, MaxPercent);
     chart.played.append(QPointF(0, 0));
     double top = chart.exact;
@@ -32,7 +38,9 @@ ReturnChart ReturnChartOf(const AdvisorStatistics& s, double exact) {
         chart.played.append(QPointF(OnAxis(double(hand), 0.0, chart.lastHand), percent));
         top = std::max(top, percent);
     }
-    chart.top = std::clamp(std::ceil(top / 50.0) * 50.0, 50.0, MaxPercent);
+    const ChartAxis percent = PercentAxis(std::clamp(top, 50.0, MaxPercent));
+    chart.top = percent.Max;
+    chart.percentTicks = percent.Ticks;
     return chart;
 }
 
@@ -41,19 +49,25 @@ HandsChart HandsChartOf(const AdvisorStatistics& s, const QStringList& categorie
     chart.title = AdvisorText("Hands");
     chart.countName = AdvisorText("Count");
     chart.expectedName = AdvisorText("Expected");
+    chart.countTitle = AdvisorText("Hands Axis");
     chart.categories = categories;
-    // Counts span five powers of ten; a log scale shows them all. A count
-    // of 0 is drawn at the floor.
-    chart.floor = 0.1;
-    double most = 1;
-    for (int c = 1; c < HandCategoryCount; ++c) {
-        const double count = OnAxis(double(s.Counts[c]), chart.floor, MaxChartCount);
-        const double expected = OnAxis(s.Expected[c], chart.floor, MaxChartCount);
-        chart.counts.append(count);
-        chart.expected.append(expected);
-        most = std::max({most, count, expected});
+    // Every category, no win included; linear while the counts are small,
+    // so 1 against 2 reads as that, and a log scale when they span powers
+    // of ten, its floor below the smallest expectation.
+    std::vector<double> values;
+    for (int c = 0; c < HandCategoryCount; ++c)
+        for (double v : {double(s.Counts[c]), s.Expected[c]})
+            values.push_back(OnAxis(v, 0.0, MaxChartCount));
+    const ChartAxis axis = CountAxis(values);
+    chart.logarithmic = axis.Logarithmic;
+    chart.floor = axis.Min;
+    chart.top = axis.Max;
+    chart.ticks = axis.Ticks;
+    for (size_t i = 0; i < values.size(); i += 2) {
+        // A count of 0 on a log scale is drawn at its floor.
+        chart.counts.append(OnAxis(values[i], chart.floor, chart.top));
+        chart.expected.append(OnAxis(values[i + 1], chart.floor, chart.top));
     }
-    chart.top = std::pow(10.0, std::ceil(std::log10(most * 1.5)));
     return chart;
 }
 

@@ -16,7 +16,7 @@ inline constexpr double MaxChartCount = 1e15;
 // The running return against perfect play (exact, in percent); the texts
 // from the Advisor's own, colours and fonts left to the caller.
 ReturnChart ReturnChartOf(const AdvisorStatistics& s, double exact);
-// The winning hands, named by categories (the pay table's eight, top last),
+// The final hands, named by categories (no win first, the top hand last),
 // against their expected counts.
 HandsChart HandsChartOf(const AdvisorStatistics& s, const QStringList& categories);
 

@@ -71,11 +71,16 @@ void AdvisorChartsPlugin::ShowReturn(QWidget* view, const ReturnChart& c) {
     auto* handsAxis = new QValueAxis;
     handsAxis->setRange(0, c.lastHand);
     handsAxis->setLabelFormat(QStringLiteral("%d"));
+    handsAxis->setTickCount(c.handTicks);
+    handsAxis->setTitleText(c.handsTitle);
     auto* percentAxis = new QValueAxis;
     percentAxis->setRange(0, c.top);
-    percentAxis->setLabelFormat(QStringLiteral("%d %%"));
+    percentAxis->setLabelFormat(QStringLiteral("%d"));
+    percentAxis->setTickCount(c.percentTicks);
+    percentAxis->setTitleText(c.percentTitle);
     for (QValueAxis* axis : {handsAxis, percentAxis}) {
         axis->setLabelsFont(c.fonts.labels);
+        axis->setTitleFont(c.fonts.labels);
         axis->setTruncateLabels(false);
     }
     chart->addAxis(handsAxis, Qt::AlignBottom);
@@ -103,12 +108,24 @@ void AdvisorChartsPlugin::ShowHands(QWidget* view, const HandsChart& c) {
     categories->append(Plain(c.categories));
     categories->setLabelsFont(c.fonts.labels);
     categories->setGridLineVisible(false);
-    auto* counts = new QLogValueAxis;
-    counts->setBase(10);
-    counts->setRange(c.floor, c.top);
-    counts->setLabelFormat(QStringLiteral("%g"));
+    QAbstractAxis* counts = nullptr;
+    if (c.logarithmic) {
+        auto* log = new QLogValueAxis;
+        log->setBase(10);
+        log->setRange(c.floor, c.top);
+        log->setLabelFormat(QStringLiteral("%g"));
+        log->setMinorTickCount(-1);
+        counts = log;
+    } else {
+        auto* linear = new QValueAxis;
+        linear->setRange(c.floor, c.top);
+        linear->setTickCount(c.ticks);
+        linear->setLabelFormat(QStringLiteral("%d"));
+        counts = linear;
+    }
     counts->setLabelsFont(c.fonts.labels);
-    counts->setMinorTickCount(-1);
+    counts->setTitleText(c.countTitle);
+    counts->setTitleFont(c.fonts.labels);
     categories->setTruncateLabels(false);
     counts->setTruncateLabels(false);
     chart->addAxis(categories, Qt::AlignLeft);

@@ -82,10 +82,15 @@ void AdvisorChartsTest::chartsShowTheStatistics() {
     auto* handsAxis = qobject_cast<QValueAxis*>(returns->axes(Qt::Horizontal).value(0));
     auto* percentAxis = qobject_cast<QValueAxis*>(returns->axes(Qt::Vertical).value(0));
     QVERIFY(handsAxis && percentAxis);
+    // Whole hands at every tick: 0, 1, 2.
     QCOMPARE(handsAxis->max(), 2.0);
+    QCOMPARE(handsAxis->tickCount(), 3);
+    QCOMPARE(handsAxis->titleText(), QString("hands"));
     QCOMPARE(percentAxis->min(), 0.0);
-    // The highest point, rounded up to a step of 50 %.
-    QCOMPARE(percentAxis->max(), 700.0);
+    // The highest point, rounded up to a round step: 0, 200, ... 800.
+    QCOMPARE(percentAxis->max(), 800.0);
+    QCOMPARE(percentAxis->tickCount(), 5);
+    QCOMPARE(percentAxis->titleText(), QString("%"));
 
     QChart* hands = ChartTitled(advisor, AdvisorText("Hands"));
     QVERIFY(hands);
@@ -97,20 +102,23 @@ void AdvisorChartsTest::chartsShowTheStatistics() {
     QCOMPARE(sets[0]->label(), AdvisorText("Count"));
     QCOMPARE(sets[1]->label(), AdvisorText("Expected"));
     QStringList names;
-    for (int c = 1; c < HandCategoryCount; ++c) {
-        // A count of 0 is drawn at the floor of the log scale.
-        QCOMPARE(sets[0]->at(c - 1), std::max(double(s.Counts[c]), 0.1));
-        QCOMPARE(sets[1]->at(c - 1), std::max(s.Expected[c], 0.1));
-        names << Txt("SCORE TABLE", CategoryKey(c));
+    // Every category, no win first; small counts as they are, on a linear axis.
+    for (int c = 0; c < HandCategoryCount; ++c) {
+        QCOMPARE(sets[0]->at(c), double(s.Counts[c]));
+        QCOMPARE(sets[1]->at(c), s.Expected[c]);
+        names << (c == HandNone ? AdvisorText("Nothing") : Txt("SCORE TABLE", CategoryKey(c)));
     }
-    QCOMPARE(sets[0]->at(HandFlush - 1), 1.0);
+    QCOMPARE(sets[0]->at(HandFlush), 1.0);
+    QCOMPARE(sets[0]->at(HandNone), 1.0);
     auto* categories = qobject_cast<QBarCategoryAxis*>(hands->axes(Qt::Vertical).value(0));
-    auto* counts = qobject_cast<QLogValueAxis*>(hands->axes(Qt::Horizontal).value(0));
+    auto* counts = qobject_cast<QValueAxis*>(hands->axes(Qt::Horizontal).value(0));
     QVERIFY(categories && counts);
     QCOMPARE(categories->categories(), names);
-    QCOMPARE(counts->min(), 0.1);
-    // One flush is the most of any row: the next power of ten above 1.5.
-    QCOMPARE(counts->max(), 10.0);
+    // The flushes expected, a little over one, the most of any row: 0, 1, 2.
+    QVERIFY(s.Expected[HandFlush] > 1 && s.Expected[HandFlush] < 2);
+    QCOMPARE(counts->min(), 0.0);
+    QCOMPARE(counts->max(), 2.0);
+    QCOMPARE(counts->tickCount(), 3);
 
     // A hand played while the page shows is drawn at once.
     f.StartHand();
@@ -131,7 +139,7 @@ void AdvisorChartsTest::axesStayFinite() {
     s.Expected.fill(1.1e308);
     s.History = {{1, 1e300}, {int64_t(9e15), 1e306}};
     QStringList names;
-    for (int c = 1; c < HandCategoryCount; ++c)
+    for (int c = 0; c < HandCategoryCount; ++c)
         names << QString::number(c);
     const ReturnChart returns = ReturnChartOf(s, 1e308 * 10);
     const HandsChart hands = HandsChartOf(s, names);
