@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -166,6 +167,9 @@ void AdvisorWindow::CreateControls() {
     tabPages = new QTabWidget(this);
     tabPages->setGeometry(8, 24, Width - 16, 414);
     tabPages->setFocusPolicy(Qt::TabFocus);
+    // Six pages' names side by side in every language: tabs as wide as their word.
+    tabPages->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 3px; }"));
+    tabPages->tabBar()->setExpanding(false);
 
     auto* hand = new QWidget;
     auto* handLayout = new QVBoxLayout(hand);

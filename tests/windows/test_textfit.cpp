@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -195,6 +196,12 @@ class TestTextFit : public QObject {
             for (int n : cards)
                 Rng().scripted.push_back(ValueForCard(n));
         };
+        // Every page's name in the tab bar, none behind its scroll buttons.
+        QTabBar* tabs = a->tabPages->tabBar();
+        if (tabs->sizeHint().width() > a->tabPages->width())
+            faults << QStringLiteral("the page names need %1 px, have %2")
+                          .arg(tabs->sizeHint().width())
+                          .arg(a->tabPages->width());
         check(QStringLiteral("opened"));
         // A pair of jacks with one jack held, at bet 2.
         table->lblNew_Click();
