@@ -163,7 +163,11 @@ AdvisorWindow::~AdvisorWindow() {
 }
 
 void AdvisorWindow::CreateControls() {
-    lblWindowTitle = MakeTitleLabel(this, QRect(8, 4, Width - 16, 13));
+    // The table's face on its top bar: gold on the felt, a gold rule under it.
+    lblWindowTitle = MakeTitleLabel(this, QRect(0, 0, Width, 19));
+    lblWindowTitle->setFont(WindowFont(11, true));
+    SetColours(lblWindowTitle, Gold, Felt);
+    MakeLine(this, QRect(0, 19, Width, 2), Gold);
     tabPages = new QTabWidget(this);
     tabPages->setGeometry(8, 24, Width - 16, 414);
     tabPages->setFocusPolicy(Qt::TabFocus);
