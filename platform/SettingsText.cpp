@@ -249,12 +249,14 @@ QStringList UnescapeValue(QByteArrayView bytes) {
     return elements;
 }
 
-// Whether a value's spelling, written on a line of its own, ends there.
+// Whether a value's spelling, written on a line of its own, ends there: no
+// quote left open, no escape at its end or of a line end.
 bool EndsWithItsLine(QByteArrayView spelling) {
     bool inQuotes = false;
     for (qsizetype i = 0; i < spelling.size(); ++i) {
         if (spelling[i] == '\\') {
-            if (++i == spelling.size()) return false;
+            // An escaped line end joins with the one written after it.
+            if (++i == spelling.size() || spelling[i] == '\r' || spelling[i] == '\n') return false;
         } else if (spelling[i] == '"') {
             inQuotes = !inQuotes;
         }

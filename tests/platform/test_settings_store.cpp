@@ -124,6 +124,7 @@ class TestSettingsStore : public QObject {
         QTest::addColumn<QByteArray>("before");
         QTest::newRow("a quote that never closes") << QByteArray("[Layout]\nOwn=\"a\n");
         QTest::newRow("an escape at the end") << QByteArray("[Layout]\nOwn=a\\");
+        QTest::newRow("an escaped line end") << QByteArray("[Layout]\nOwn=a\\\r\r");
         QTest::newRow("a section named with a slash")
             << QByteArray("[/Layout]\nOwn=x\n[Layout//]\nTheme=121\n");
         QTest::newRow("a quote that never closes, half a surrogate in it")
