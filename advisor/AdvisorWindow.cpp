@@ -172,7 +172,10 @@ void AdvisorWindow::CreateControls() {
     tabPages->setGeometry(8, 24, Width - 16, 414);
     tabPages->setFocusPolicy(Qt::TabFocus);
     // Six pages' names side by side in every language: tabs as wide as their word.
-    tabPages->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 3px; }"));
+    tabPages->tabBar()->setStyleSheet(QStringLiteral(
+        "QTabBar::tab { padding: 3px 2px; border: 1px solid #a0a0a0; border-bottom: none;"
+        " background: #e4e4e4; color: #404040; }"
+        " QTabBar::tab:selected { background: white; color: black; }"));
     tabPages->tabBar()->setExpanding(false);
 
     auto* hand = new QWidget;
