@@ -79,11 +79,11 @@ class Monitor {
             std::this_thread::sleep_for(2ms);
         }
         pa_threaded_mainloop_lock(m_loop);
-        const pa_sample_spec spec{PA_SAMPLE_S16LE, 44100, 1};
-        m_stream = pa_stream_new(m_context, "monitor", &spec, nullptr);
+        const pa_sample_spec format{PA_SAMPLE_S16LE, 44100, 1};
+        m_stream = pa_stream_new(m_context, "monitor", &format, nullptr);
         pa_stream_set_read_callback(m_stream, &Monitor::Read, this);
         pa_buffer_attr attr{static_cast<uint32_t>(-1), 0, 0, 0,
-                            static_cast<uint32_t>(pa_usec_to_bytes(2000, &spec))};
+                            static_cast<uint32_t>(pa_usec_to_bytes(2000, &format))};
         const int r = pa_stream_connect_record(m_stream, "@DEFAULT_MONITOR@", &attr,
                                                PA_STREAM_ADJUST_LATENCY);
         pa_threaded_mainloop_unlock(m_loop);

@@ -108,8 +108,8 @@ void PulseSoundStream::StreamChanged(pa_stream* stream, void* self) {
 }
 
 void PulseSoundStream::OpenStream() {
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, StreamRate, 1};
-    m_stream = pa_stream_new(m_context, "Sound effects", &spec, nullptr);
+    const pa_sample_spec format{PA_SAMPLE_S16LE, StreamRate, 1};
+    m_stream = pa_stream_new(m_context, "Sound effects", &format, nullptr);
     if (!m_stream) {
         Failed();
         return;
@@ -121,7 +121,7 @@ void PulseSoundStream::OpenStream() {
     pa_buffer_attr attr;
     attr.maxlength = static_cast<uint32_t>(-1);
     attr.tlength = static_cast<uint32_t>(-1);
-    attr.prebuf = static_cast<uint32_t>(pa_frame_size(&spec));
+    attr.prebuf = static_cast<uint32_t>(pa_frame_size(&format));
     attr.minreq = static_cast<uint32_t>(-1);
     attr.fragsize = static_cast<uint32_t>(-1);
     if (pa_stream_connect_playback(m_stream, nullptr, &attr, PA_STREAM_NOFLAGS, nullptr, nullptr) <
