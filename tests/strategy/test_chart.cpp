@@ -2,22 +2,13 @@
 // the lines against the optimum.
 
 #include "strategy/StrategyChart.h"
+#include "tests/support/CardNames.h"
 #include "tests/support/ExactFigures.h"
 
 #include <QStringList>
 #include <QTest>
 
 using namespace strategy;
-
-namespace {
-std::array<int16_t, 5> Parse(const QString& text) {
-    std::array<int16_t, 5> cards{};
-    const QStringList names = text.split(' ');
-    for (int i = 0; i < 5; ++i)
-        cards[i] = ParseCardName(names[i].toStdString());
-    return cards;
-}
-} // namespace
 
 class TestChart : public QObject {
     Q_OBJECT
@@ -48,7 +39,7 @@ class TestChart : public QObject {
         QFETCH(QString, cards);
         QFETCH(int, hold);
         QFETCH(QString, pattern);
-        QCOMPARE(QString::fromStdString(HoldPattern(Parse(cards), unsigned(hold))), pattern);
+        QCOMPARE(QString::fromStdString(HoldPattern(ParseHand(cards), unsigned(hold))), pattern);
     }
 
     // The search without its restarts.

@@ -5,6 +5,7 @@
 #include "strategy/GambleOdds.h"
 #include "strategy/GambledGame.h"
 #include "strategy/HoldRanking.h"
+#include "tests/support/CardNames.h"
 
 #include <QStringList>
 #include <QTest>
@@ -17,14 +18,6 @@
 using namespace strategy;
 
 namespace {
-std::array<int16_t, 5> Parse(const QString& text) {
-    std::array<int16_t, 5> cards{};
-    const QStringList names = text.split(' ');
-    for (int i = 0; i < 5; ++i)
-        cards[i] = ParseCardName(names[i].toStdString());
-    return cards;
-}
-
 struct Played {
     double Return = 0, Survival = 0, Deviation = 0, DrawReturn = 0;
 };
@@ -139,8 +132,8 @@ class TestGambledGame : public QObject {
         StrategyEngine engine;
         std::vector<DealClass> classes, every;
         for (const QString& deal : deals) {
-            const std::vector<DealClass> changed = SuitChanges(Parse(deal));
-            classes.push_back({Parse(deal), int32_t(changed.size())});
+            const std::vector<DealClass> changed = SuitChanges(ParseHand(deal));
+            classes.push_back({ParseHand(deal), int32_t(changed.size())});
             every.insert(every.end(), changed.begin(), changed.end());
             QCOMPARE(std::popcount(engine.AnalyseHand(classes.back().Cards).BestHolds), 1);
         }
@@ -163,7 +156,7 @@ class TestGambledGame : public QObject {
         QCOMPARE(GuessesPerWin(3), 2);
         QCOMPARE(GuessesPerWin(5), 4);
         StrategyEngine engine;
-        const GambledGames g = PlayGambledGame(engine, {{Parse("7c 7d Kh Qs 2c"), 1}});
+        const GambledGames g = PlayGambledGame(engine, {{ParseHand("7c 7d Kh Qs 2c"), 1}});
         QCOMPARE(g.Of(GambleRedBlack, 1).Return, g.Of(GambleRedBlack, 2).Return);
     }
 };

@@ -5,6 +5,7 @@
 
 #include "strategy/PlayerChart.h"
 #include "strategy/StrategyChart.h"
+#include "tests/support/CardNames.h"
 #include "tests/support/ExactFigures.h"
 
 #include <QRegularExpression>
@@ -19,14 +20,6 @@
 using namespace strategy;
 
 namespace {
-std::array<int16_t, 5> Parse(const QString& text) {
-    std::array<int16_t, 5> cards{};
-    const QStringList names = text.split(' ');
-    for (int i = 0; i < 5; ++i)
-        cards[i] = ParseCardName(names[i].toStdString());
-    return cards;
-}
-
 // Ranks as a player names them, by ace-high value.
 int RankValue(const QString& name) {
     static const QStringList Faces = {"J", "Q", "K", "A"}, Words = {"jack", "queen", "king", "ace"};
@@ -279,7 +272,7 @@ class TestPlayerChart : public QObject {
     void KeepsTheBestHold() {
         QFETCH(QString, cards);
         QFETCH(int, hold);
-        const std::array<int16_t, 5> deal = Parse(cards);
+        const std::array<int16_t, 5> deal = ParseHand(cards);
         StrategyEngine engine;
         QCOMPARE(engine.AnalyseHand(deal).BestHolds, 1u << hold);
         const ChartChoice choice = ApplyChart(deal);
