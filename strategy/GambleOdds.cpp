@@ -1,5 +1,7 @@
 #include "strategy/GambleOdds.h"
 
+#include "strategy/Counting.h"
+
 #include "rules/mdlCards.h"
 
 #include <algorithm>
@@ -37,13 +39,6 @@ CardsLeftCounts CardsLeft(CardSet seen) {
         ++(c.Color == ColorRed ? d.Red : d.Black);
     }
     return d;
-}
-
-int64_t Falling(int n, int k) {
-    int64_t r = 1;
-    for (int i = 0; i < k; ++i)
-        r *= n - i;
-    return r;
 }
 
 // Numerators over Falling(cards left, steps).

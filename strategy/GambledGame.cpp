@@ -1,5 +1,6 @@
 #include "strategy/GambledGame.h"
 
+#include "strategy/Counting.h"
 #include "strategy/HoldRanking.h"
 
 #include "rules/mdlCards.h"
@@ -33,21 +34,6 @@ constexpr int Suits = 4;
 constexpr int MaxGuesses = 4;
 constexpr int MaxSeen = 10; // five dealt, five drawn
 constexpr int LowestMaxRaise = 1, HighestMaxRaise = 5;
-
-constexpr int64_t Choose(int n, int k) {
-    if (k < 0 || k > n) return 0;
-    int64_t r = 1;
-    for (int i = 1; i <= k; ++i)
-        r = r * (n - k + i) / i;
-    return r;
-}
-
-int64_t Falling(int n, int k) {
-    int64_t r = 1;
-    for (int i = 0; i < k; ++i)
-        r *= n - i;
-    return r;
-}
 
 // A rank multiset of n cards as an index: its sorted ranks a_0 <= a_1 <= ...
 // become the strictly rising a_j + j, numbered in the combinatorial number

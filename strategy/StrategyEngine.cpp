@@ -1,5 +1,6 @@
 #include "strategy/StrategyEngine.h"
 
+#include "strategy/Counting.h"
 #include "strategy/HoldRanking.h"
 
 #include "rules/mdlHands.h"
@@ -30,14 +31,6 @@ namespace {
 
 // Ranks by value: 0 = deuce ... 12 = ace, as Value - 2.
 constexpr int Ranks = CardsPerSuit;
-
-constexpr int64_t Choose(int n, int k) {
-    if (k < 0 || k > n) return 0;
-    int64_t r = 1;
-    for (int i = 1; i <= k; ++i)
-        r = r * (n - k + i) / i;
-    return r;
-}
 
 // Offsets of the tables of each size: multisets of k ranks, sets of k ranks.
 constexpr std::array<int, 7> MultisetOffset = [] {
