@@ -559,26 +559,7 @@ void AdvisorWindow::ShowHolds() {
     }
     const int bet = std::max<int>(m_dealtBet, 1);
     lblHandInfo->setText(AdvisorText("Holds At Bet").arg(bet));
-    const std::vector<RankedHold> ranked = RankHolds(m_values);
-    std::array<int, 33> shared{};
-    for (const RankedHold& h : ranked)
-        ++shared[h.Rank];
-    QFont bold = lstHolds->font();
-    bold.setBold(true);
-    for (const RankedHold& h : ranked) {
-        QString rank = QString::number(h.Rank);
-        if (shared[h.Rank] > 1) rank += QLatin1Char('=');
-        auto* item = new QTreeWidgetItem(
-            lstHolds, {rank, HoldText(m_dealt, h.Mask), CreditsText(h.Credits(bet))});
-        item->setData(0, Qt::UserRole, h.Mask);
-        item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
-        item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-        if (h.Best)
-            for (int c = 0; c < 3; ++c) {
-                item->setFont(c, bold);
-                item->setForeground(c, Felt);
-            }
-    }
+    FillHolds(lstHolds, m_dealt, m_values, bet);
     if (m_lastDraw)
         ShowVerdict();
     else

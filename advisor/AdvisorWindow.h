@@ -127,7 +127,7 @@ class AdvisorWindow : public QWidget, public TableObserver {
     void ShowHistory();
     void ShowHistoryHolds();
     void ShowStrategy();
-    // The 32 holds of a deal into list, best first, the held one marked.
+    // The 32 holds of a deal into list, best first, the best ones in bold.
     void FillHolds(QTreeWidget* list, const std::array<int16_t, 5>& cards,
                    const strategy::HoldValues& values, int bet);
     // Fills the Charts page the first time; false when the charts are missing.
