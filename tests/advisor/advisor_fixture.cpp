@@ -53,3 +53,9 @@ void AdvisorFixture::Draw(std::initializer_list<int> replacements) {
     Deck(replacements);
     table->imgDeal_MouseDown(1);
 }
+
+void AdvisorFixture::WinFlush(int bet) {
+    StartHand(bet);
+    Deal({Hearts(2), Hearts(5), Hearts(7), Hearts(9), Hearts(11)}, {1, 2, 3, 4, 5});
+    Draw();
+}

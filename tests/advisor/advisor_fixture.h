@@ -41,4 +41,6 @@ struct AdvisorFixture {
     // From mode 3: deals, then holds the positions given (1..5).
     void Deal(std::initializer_list<int> dealt, std::initializer_list<int> hold = {});
     void Draw(std::initializer_list<int> replacements = {});
+    // A new hand at bet: the flush of hearts 2, 5, 7, 9, J dealt, held and won.
+    void WinFlush(int bet = 1);
 };

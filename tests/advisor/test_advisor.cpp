@@ -305,9 +305,7 @@ void AdvisorTest::theVerdictStaysUntilTheNextDeal() {
 void AdvisorTest::gambleChancesFromTheCardsSeen() {
     AdvisorFixture f;
     AdvisorWindow* advisor = f.OpenAdvisor();
-    f.StartHand();
-    f.Deal({Hearts(2), Hearts(5), Hearts(7), Hearts(9), Hearts(11)}, {1, 2, 3, 4, 5});
-    f.Draw();
+    f.WinFlush();
     QCOMPARE(f.table->GameMode, int16_t(ModeWin));
     QVERIFY(advisor->HasGamble());
     QCOMPARE(advisor->Gamble().Guesses, 4);
@@ -360,9 +358,7 @@ void AdvisorTest::redOrBlackChances() {
     AdvisorFixture f;
     RaiseMode = 1;
     AdvisorWindow* advisor = f.OpenAdvisor();
-    f.StartHand();
-    f.Deal({Hearts(2), Hearts(5), Hearts(7), Hearts(9), Hearts(11)}, {1, 2, 3, 4, 5});
-    f.Draw();
+    f.WinFlush();
     f.Deck({Clubs(7)});
     f.table->imgRaise_MouseDown(1);
     const GambleAdvice& a = advisor->Gamble();
@@ -375,9 +371,7 @@ void AdvisorTest::redOrBlackChances() {
 void AdvisorTest::nothingBeatsAnAce() {
     AdvisorFixture f;
     AdvisorWindow* advisor = f.OpenAdvisor();
-    f.StartHand();
-    f.Deal({Hearts(2), Hearts(5), Hearts(7), Hearts(9), Hearts(11)}, {1, 2, 3, 4, 5});
-    f.Draw();
+    f.WinFlush();
     f.Deck({Diamonds(1)});
     f.table->imgRaise_MouseDown(1);
     const GambleAdvice& a = advisor->Gamble();
@@ -448,9 +442,7 @@ void AdvisorTest::theNextCardDecidesTheAdvice() {
 void AdvisorTest::atTheLimitOnlyTake() {
     AdvisorFixture f;
     AdvisorWindow* advisor = f.OpenAdvisor();
-    f.StartHand();
-    f.Deal({Hearts(2), Hearts(5), Hearts(7), Hearts(9), Hearts(11)}, {1, 2, 3, 4, 5});
-    f.Draw();
+    f.WinFlush();
     f.Deck({Clubs(7)});
     f.table->imgRaise_MouseDown(1);
     f.Deck({Diamonds(12)});
@@ -495,9 +487,7 @@ void AdvisorTest::mistakeKinds() {
 void AdvisorTest::guessesAndHandsAreCounted() {
     AdvisorFixture f;
     AdvisorWindow* advisor = f.OpenAdvisor();
-    f.StartHand(3);
-    f.Deal({Hearts(2), Hearts(5), Hearts(7), Hearts(9), Hearts(11)}, {1, 2, 3, 4, 5});
-    f.Draw();
+    f.WinFlush(3);
     // LOWER against a seven is the weaker guess, and here it wins.
     f.Deck({Clubs(7)});
     f.table->imgRaise_MouseDown(1);
@@ -774,9 +764,7 @@ void AdvisorTest::historyAndStrategyFromTheLog() {
     AdvisorWindow* advisor = f.OpenAdvisor();
     DealJacksHoldAndDraw(f, advisor, false, {1}); // one jack held: a mistake
     Rng().scripted.clear();
-    f.StartHand();
-    f.Deal({Hearts(2), Hearts(5), Hearts(7), Hearts(9), Hearts(11)}, {1, 2, 3, 4, 5});
-    f.Draw();
+    f.WinFlush();
     f.Deck({Clubs(7)});
     f.table->imgRaise_MouseDown(1);
     f.Deck({Diamonds(12)});

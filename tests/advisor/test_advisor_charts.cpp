@@ -56,9 +56,7 @@ void AdvisorChartsTest::chartsShowTheStatistics() {
     ProvideChartsPlugin(f);
     AdvisorWindow* advisor = f.OpenAdvisor();
     // A flush held at bet 2, then nothing at bet 1.
-    f.StartHand(2);
-    f.Deal({Hearts(2), Hearts(5), Hearts(7), Hearts(9), Hearts(11)}, {1, 2, 3, 4, 5});
-    f.Draw();
+    f.WinFlush(2);
     f.table->imgTake_MouseDown(1);
     f.StartHand();
     f.Deal({Spades(2), Spades(9), Clubs(4), Hearts(13), Diamonds(6)});
