@@ -1,9 +1,10 @@
 #include "platform/SettingsFile.h"
 
+#include "storage/FileAccess.h"
+
 #include <QFile>
 
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -107,19 +108,13 @@ SettingsFileState InspectSettingsFile(const QString& path) {
 }
 
 QString SetAsideSettingsFile(const QString& path) {
-    const QString base = path + QStringLiteral(".damaged");
-    for (int n = 1; n <= 100; ++n) {
-        const QString target = n == 1 ? base : base + QStringLiteral("-%1").arg(n);
-        // lstat: a dangling link of that name is taken too.
-        const QByteArray to = QFile::encodeName(target);
-        struct stat st {};
-        if (::lstat(to.constData(), &st) == 0) continue;
-        if (std::rename(QFile::encodeName(path).constData(), to.constData()) != 0) return QString();
-        // It may hold the password hash.
-        if (::lstat(to.constData(), &st) == 0 && S_ISREG(st.st_mode)) ::chmod(to.constData(), 0600);
-        return target;
-    }
-    return QString();
+    const QString target = RenameAside(path, QStringLiteral(".damaged"));
+    if (target.isEmpty()) return target;
+    // It may hold the password hash.
+    const QByteArray to = QFile::encodeName(target);
+    struct stat st {};
+    if (::lstat(to.constData(), &st) == 0 && S_ISREG(st.st_mode)) ::chmod(to.constData(), 0600);
+    return target;
 }
 
 } // namespace platform
