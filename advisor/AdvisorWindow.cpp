@@ -840,10 +840,6 @@ void AdvisorWindow::ResetStatistics() {
     if (tabPages->currentIndex() == 3) ShowCharts();
 }
 
-} // namespace advisor
-
-namespace advisor {
-
 void AdvisorWindow::FillHolds(QTreeWidget* list, const std::array<int16_t, 5>& cards,
                               const HoldValues& values, int bet) {
     list->clear();
