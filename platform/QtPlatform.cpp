@@ -308,18 +308,17 @@ bool QtPlatform::PrepareSettingsStore() {
     if (now.size >= 0 && now == m_checkedStore) return true;
     m_checkedStore = FileStamp();
     m_store = SettingsText();
-    switch (InspectSettingsFile(path)) {
+    std::optional<QByteArray> text;
+    switch (InspectSettingsFile(path, &text)) {
     case SettingsFileState::Missing:
         return true;
-    case SettingsFileState::Sound: {
+    case SettingsFileState::Sound:
         // A file that cannot be read gives the defaults, as a missing one.
-        const RegularFileRead file = ReadRegularFile(path, MaxSettingsFileSize);
-        if (file.IsRead()) {
-            m_store = SettingsText::Parse(file.bytes);
+        if (text) {
+            m_store = SettingsText::Parse(*text);
             m_checkedStore = now;
         }
         return true;
-    }
     case SettingsFileState::Damaged:
         break;
     }

@@ -78,7 +78,7 @@ bool HoldsForeignValue(const QByteArray& text) {
     return false;
 }
 
-SettingsFileState InspectSettingsFile(const QString& path) {
+SettingsFileState InspectSettingsFile(const QString& path, std::optional<QByteArray>* text) {
     const QByteArray name = QFile::encodeName(path);
     // O_NONBLOCK: opening a FIFO for reading must not wait for a writer.
     Descriptor file{::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
@@ -94,17 +94,21 @@ SettingsFileState InspectSettingsFile(const QString& path) {
     if (!S_ISREG(st.st_mode) || st.st_size > MaxSettingsFileSize) return SettingsFileState::Damaged;
 
     // One byte more than the bound shows a file that grew since fstat.
-    QByteArray text(MaxSettingsFileSize + 1, Qt::Uninitialized);
+    QByteArray bytes(MaxSettingsFileSize + 1, Qt::Uninitialized);
     qsizetype got = 0;
-    while (got < text.size()) {
-        const ssize_t n = ::read(file.fd, text.data() + got, size_t(text.size() - got));
+    bool readFailed = false;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(file.fd, bytes.data() + got, size_t(bytes.size() - got));
         if (n < 0 && errno == EINTR) continue;
+        readFailed = n < 0;
         if (n <= 0) break;
         got += n;
     }
     if (got > MaxSettingsFileSize) return SettingsFileState::Damaged;
-    text.truncate(got);
-    return HoldsForeignValue(text) ? SettingsFileState::Damaged : SettingsFileState::Sound;
+    bytes.truncate(got);
+    if (HoldsForeignValue(bytes)) return SettingsFileState::Damaged;
+    if (text && !readFailed) *text = std::move(bytes);
+    return SettingsFileState::Sound;
 }
 
 QString SetAsideSettingsFile(const QString& path) {

@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 namespace platform {
 
 // Far above anything the game writes.
@@ -17,8 +19,10 @@ enum class SettingsFileState { Missing, Sound, Damaged };
 // Never blocks: a FIFO, a device or a folder is Damaged without being read, and
 // so is a file over MaxSettingsFileSize or one that holds a foreign value. A
 // file that cannot be opened for another reason counts as Sound: the reader
-// then finds nothing in it and gives the defaults.
-SettingsFileState InspectSettingsFile(const QString& path);
+// then finds nothing in it and gives the defaults. With text given, a Sound
+// file read whole without an error leaves its bytes there.
+SettingsFileState InspectSettingsFile(const QString& path,
+                                      std::optional<QByteArray>* text = nullptr);
 
 // Whether the text of a settings file holds a value Qt's reader would turn
 // into something other than text, as it is spelt: an element starting with
