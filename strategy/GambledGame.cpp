@@ -14,6 +14,7 @@
 #include <cstring>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 
 // A gambled win is worth its pay times 2^k times the chance of k right guesses
 // from the deck left, and that chance depends on the cards seen only through
@@ -169,7 +170,13 @@ class DrawWalk {
     DrawWalk(const PayTable& pays, SeenSums& shared, SeenSums& local)
         : m_pays(pays), m_shared(shared), m_local(local), m_tables(Categories()) {}
 
-    void Walk(const std::array<int16_t, 5>& cards, unsigned hold, int64_t weight) {
+    // weight: the deals the cards stand for. With every suit change among
+    // them the colours are counted under each pairing; a single deal
+    // (realColours) is counted under its own colours, three times over.
+    void Walk(const std::array<int16_t, 5>& cards, unsigned hold, int64_t weight,
+              bool realColours = false) {
+        m_colourWeight = realColours ? std::array<int64_t, Pairings>{Pairings, 0, 0}
+                                     : std::array<int64_t, Pairings>{1, 1, 1};
         m_dealt.fill(0);
         m_held.fill(0);
         m_free.fill(0);
@@ -258,7 +265,8 @@ class DrawWalk {
         AddRanks(seenIndex, category, all);
         for (int p = 0; p < Pairings; ++p)
             for (int red = 0; red <= m_draw; ++red)
-                if (ways[p][red]) AddColours(p, red, category, ways[p][red]);
+                if (ways[p][red] && m_colourWeight[p])
+                    AddColours(p, red, category, ways[p][red] * m_colourWeight[p]);
         if (!m_flushSuits || !single) return;
         // The draws all of one suit with the held cards: counted above by
         // their ranks, but they are flushes.
@@ -268,9 +276,10 @@ class DrawWalk {
                 AddRanks(seenIndex, category, -1);
                 AddRanks(seenIndex, suited, 1);
                 for (int p = 0; p < Pairings; ++p) {
+                    if (!m_colourWeight[p]) continue;
                     const int red = RedIn(p, s) ? m_draw : 0;
-                    AddColours(p, red, category, -1);
-                    AddColours(p, red, suited, 1);
+                    AddColours(p, red, category, -m_colourWeight[p]);
+                    AddColours(p, red, suited, m_colourWeight[p]);
                 }
             }
     }
@@ -279,6 +288,10 @@ class DrawWalk {
         const int64_t pay = m_pays[size_t(category)];
         if (!pay) return;
         const int64_t wins = m_weight * ways;
+        if (m_collect) {
+            m_collect->push_back({seenIndex, wins * pay});
+            return;
+        }
         AddShared(m_shared.Wins[size_t(seenIndex)], wins);
         AddShared(m_shared.Pay[size_t(seenIndex)], wins * pay);
         AddShared(m_shared.Pay2[size_t(seenIndex)], wins * pay * pay);
@@ -298,12 +311,19 @@ class DrawWalk {
         m_local.RedPay2[m_seen][red] += wins * pay * pay;
     }
 
+  public:
+    // When set, the pays by seen rank multiset of one walk are listed here
+    // instead of summed into the shared sums: one deal valued on its own.
+    std::vector<std::pair<int, int64_t>>* m_collect = nullptr;
+
+  private:
     const PayTable& m_pays;
     SeenSums &m_shared, &m_local;
     const CategoryTables& m_tables;
     std::array<int, Ranks> m_dealt{}, m_held{}, m_free{};
     std::array<std::array<int, Ranks>, Pairings> m_freeRed{};
     std::array<int, Pairings> m_dealtRed{};
+    std::array<int64_t, Pairings> m_colourWeight{};
     std::array<unsigned, Suits> m_suitFree{};
     unsigned m_heldBits = 0, m_flushSuits = 0;
     int m_draw = 0, m_seen = 0;
@@ -451,6 +471,68 @@ std::array<int64_t, MaxGuesses + 1> RedBlackFromRaise(int red, int black) {
     return g;
 }
 
+// One deal played with one hold, valued on its own: per unit bet, for each
+// mode and number of guesses. The HIGHER/LOWER runs of each seen rank
+// multiset are kept, since a deal's holds and its suit changes share many.
+class DealValues {
+  public:
+    using Values = std::array<std::array<long double, MaxGuesses + 1>, 2>;
+
+    explicit DealValues(const PayTable& pays)
+        : m_walk(pays, m_unused, m_colours), m_runs(std::make_unique<HigherLowerRuns>()) {
+        m_walk.m_collect = &m_entries;
+    }
+
+    // With higherLower false, only the RED/BLACK values are filled.
+    Values Of(const std::array<int16_t, 5>& deal, unsigned hold, bool higherLower) {
+        m_entries.clear();
+        m_colours = SeenSums{};
+        m_walk.Walk(deal, hold, 1, true);
+        const int seen = 10 - std::popcount(hold);
+        Values v{};
+        for (int k = 1; k <= MaxGuesses; ++k) {
+            const long double over = (long double)Falling(52 - seen, k + 1) * ValueScale;
+            const long double doubled = std::ldexp(1.0L, k);
+            if (higherLower) {
+                long double sum = 0;
+                for (const auto& [index, pay] : m_entries)
+                    sum += (long double)pay * Runs(index)[size_t(k)];
+                v[GambleHigherLower][k] = sum * doubled / over;
+            }
+            long double sum = 0;
+            for (int red = 0; red <= seen; ++red)
+                if (m_colours.RedPay[seen][red])
+                    sum += (long double)m_colours.RedPay[seen][red] *
+                           RedBlackFromRaise(26 - red, 26 - (seen - red))[size_t(k)];
+            v[GambleRedBlack][k] = sum * doubled / (over * Pairings);
+        }
+        return v;
+    }
+
+  private:
+    const std::array<int64_t, MaxGuesses + 1>& Runs(int index) {
+        auto [at, added] = m_cache.try_emplace(index);
+        if (added) {
+            const int n = int(std::upper_bound(SeenOffset.begin(), SeenOffset.end(), index) -
+                              SeenOffset.begin()) -
+                          1;
+            const std::array<int, Ranks> seen = RanksOfIndex(index - SeenOffset[n], n);
+            std::array<int, Ranks> left;
+            for (int r = 0; r < Ranks; ++r)
+                left[r] = Suits - seen[r];
+            m_runs->Reset(left);
+            at->second = m_runs->FromRaise();
+        }
+        return at->second;
+    }
+
+    SeenSums m_unused, m_colours;
+    DrawWalk m_walk;
+    std::unique_ptr<HigherLowerRuns> m_runs;
+    std::unordered_map<int, std::array<int64_t, MaxGuesses + 1>> m_cache;
+    std::vector<std::pair<int, int64_t>> m_entries;
+};
+
 // Sums of seen-weighted totals times winning runs, by deck size at the raise
 // and guesses: the numerators over Falling(deck, guesses + 1).
 struct RunSums {
@@ -512,8 +594,8 @@ template <typename Work> void OnEveryCore(Work work) {
         t.join();
 }
 
-// The hold played: the first of the one ranking of holds.
-unsigned PlayedHold(const HoldValues& v) {
+// The hold a class plays as a whole: the first of the one ranking of holds.
+unsigned ClassHold(const HoldValues& v) {
     return RankHolds(v).front().Mask;
 }
 
@@ -552,7 +634,8 @@ GambledGames PlayGambledGame(const StrategyEngine& engine) {
     return PlayGambledGame(engine, DealClasses());
 }
 
-GambledGames PlayGambledGame(const StrategyEngine& engine, const std::vector<DealClass>& deals) {
+GambledGames PlayGambledGame(const StrategyEngine& engine, const std::vector<DealClass>& deals,
+                             TiedHoldChoice choice) {
     const PayTable& pays = engine.Pays();
     SeenSums shared;
     shared.Wins.assign(SeenEntries, 0);
@@ -564,18 +647,62 @@ GambledGames PlayGambledGame(const StrategyEngine& engine, const std::vector<Dea
     for (const DealClass& d : deals)
         weights += d.Weight;
 
+    // Over the tied deals, how much lower and higher each figure would be
+    // were each played with its worst or best tied hold for that figure.
+    DealValues::Values lower{}, higher{};
     std::atomic<size_t> nextDeal{0};
     OnEveryCore([&] {
         SeenSums local;
         DrawWalk walk(pays, shared, local);
+        std::unique_ptr<DealValues> values;
+        DealValues::Values low{}, high{};
         HoldValues v;
         constexpr size_t Chunk = 64;
         for (size_t from; (from = nextDeal.fetch_add(Chunk)) < deals.size();)
             for (size_t i = from; i < std::min(deals.size(), from + Chunk); ++i) {
                 engine.AnalyseHand(deals[i].Cards, v);
-                walk.Walk(deals[i].Cards, PlayedHold(v), deals[i].Weight);
+                if (!choice || std::popcount(v.BestHolds) < 2) {
+                    walk.Walk(deals[i].Cards, ClassHold(v), deals[i].Weight);
+                    continue;
+                }
+                // Tied holds: the choice may differ from deal to deal of
+                // the class, so each deal is played on its own. A change of
+                // suits keeps the ranks in their places: the HIGHER/LOWER
+                // values of the class's holds are those of every deal.
+                if (!values) values = std::make_unique<DealValues>(pays);
+                const uint32_t tied = v.BestHolds;
+                std::array<DealValues::Values, 32> held{};
+                for (unsigned h = 0; h < 32; ++h)
+                    if (tied >> h & 1) held[h] = values->Of(deals[i].Cards, h, true);
+                for (const std::array<int16_t, 5>& deal : SuitChanges(deals[i].Cards)) {
+                    engine.AnalyseHand(deal, v);
+                    const unsigned played = choice(deal, v);
+                    walk.Walk(deal, played, 1, true);
+                    for (unsigned h = 0; h < 32; ++h)
+                        if (tied >> h & 1) {
+                            const DealValues::Values colours = values->Of(deal, h, false);
+                            for (int k = 1; k <= MaxGuesses; ++k)
+                                held[h][GambleRedBlack][k] = colours[GambleRedBlack][k];
+                        }
+                    for (int mode = 0; mode < 2; ++mode)
+                        for (int k = 1; k <= MaxGuesses; ++k) {
+                            long double lo = held[played][mode][k], hi = lo;
+                            for (unsigned h = 0; h < 32; ++h)
+                                if (tied >> h & 1) {
+                                    lo = std::min(lo, held[h][mode][k]);
+                                    hi = std::max(hi, held[h][mode][k]);
+                                }
+                            low[mode][k] += lo - held[played][mode][k];
+                            high[mode][k] += hi - held[played][mode][k];
+                        }
+                }
             }
         const std::lock_guard<std::mutex> lock(merge);
+        for (int mode = 0; mode < 2; ++mode)
+            for (int k = 1; k <= MaxGuesses; ++k) {
+                lower[mode][k] += low[mode][k];
+                higher[mode][k] += high[mode][k];
+            }
         for (int n = 0; n <= MaxSeen; ++n)
             for (int red = 0; red <= MaxSeen; ++red) {
                 sums.RedWins[n][red] += local.RedWins[n][red];
@@ -640,6 +767,8 @@ GambledGames PlayGambledGame(const StrategyEngine& engine, const std::vector<Dea
             g.Survival = OverDecks(runs.Wins, g.Guesses, 1, scale).Value() / out.WinChance;
             const double square = OverDecks(runs.Pay2, g.Guesses, doubled * doubled, scale).Value();
             const double mean = g.Return.Value();
+            g.LowestOverTies = double(mean + lower[mode][g.Guesses] / weights);
+            g.HighestOverTies = double(mean + higher[mode][g.Guesses] / weights);
             g.Deviation = std::sqrt(std::max(0.0, square - mean * mean));
             const Fraction fresh = GambleWinChance(0, 0, mode, g.Guesses);
             g.GambleCardsOnlyReturn = Reduce(__int128(draw.Numerator) * fresh.Numerator * doubled,

@@ -2,7 +2,7 @@
 // The whole game played with the double-up gamble, exactly.
 //
 // Every deal is played with the engine's best hold (among tied holds, the one
-// the engine's ranking puts first), over every draw of it; every win is then
+// PlayedHold picks), over every draw of it; every win is then
 // gambled to the limit the table allows, each guess the best one given every
 // card seen since the deal: the five dealt, the replacements drawn and the
 // gamble's own cards so far, as the Advisor advises. The gamble deals from the
@@ -13,6 +13,7 @@
 // both the draw and the gamble perfectly.
 
 #include "strategy/GambleOdds.h"
+#include "strategy/HoldRanking.h"
 #include "strategy/StrategyEngine.h"
 
 #include <string>
@@ -42,6 +43,10 @@ struct GambledGame {
     int Guesses = 0;
     // Of a hand, every win gambled to the limit.
     WideFraction Return;
+    // The return were every deal with tied best holds played with the one
+    // of them worst (lowest) or best (highest) for this figure (filled when
+    // the tied holds are chosen deal by deal).
+    double LowestOverTies = 0, HighestOverTies = 0;
     // The chance that a win survives every guess.
     double Survival = 0;
     // The standard deviation of a hand's pay, the gamble played.
@@ -63,11 +68,21 @@ struct GambledGames {
     const GambledGame& Of(GambleMode mode, int maxRaise) const;
 };
 
-// All deals of the game, every mode and MaxRaise in one pass: about fifteen
-// seconds of processor time, shared out over the cores.
+// Which of a deal's tied best holds is played: given one deal's five cards
+// in their places and their values, one hold of values.BestHolds.
+using TiedHoldChoice = unsigned (*)(const std::array<int16_t, 5>& cards, const HoldValues& values);
+
+// All deals of the game, every mode and MaxRaise in one pass, the tied holds
+// chosen by PlayedHold (HoldRanking.h): about fifteen seconds of processor
+// time, shared out over the cores.
 GambledGames PlayGambledGame(const StrategyEngine& engine);
 // The same over some deal classes only, each standing for its weight of deals:
-// the figures are then per deal of those classes.
-GambledGames PlayGambledGame(const StrategyEngine& engine, const std::vector<DealClass>& deals);
+// the figures are then per deal of those classes. A class with tied best
+// holds is played as each of its deals (SuitChanges), with that deal's own
+// colours and its own choice among the tied holds. With no choice, every
+// class is played as a whole with the first of its ranked holds (RankHolds),
+// and the figures over the ties are not filled.
+GambledGames PlayGambledGame(const StrategyEngine& engine, const std::vector<DealClass>& deals,
+                             TiedHoldChoice choice = PlayedHold);
 
 } // namespace strategy

@@ -1,6 +1,9 @@
 #include "strategy/HoldRanking.h"
 
+#include "rules/mdlCards.h"
+
 #include <algorithm>
+#include <bit>
 
 namespace strategy {
 
@@ -10,6 +13,33 @@ Fraction HoldValue(const HoldValues& values, unsigned hold) {
 
 std::weak_ordering CompareHolds(const HoldValues& values, unsigned a, unsigned b) {
     return HoldValue(values, a) <=> HoldValue(values, b);
+}
+
+const char* const PlayedHoldRule =
+    "among tied holds, the one that holds fewer cards; of as many, the one that keeps the "
+    "lower cards, compared from the highest held card down (of one rank, hearts lowest, then "
+    "diamonds, clubs, spades)";
+
+unsigned PlayedHold(const std::array<int16_t, 5>& cards, const HoldValues& values) {
+    // A card's place in the order: rank first, then suit.
+    std::array<int, 5> order{};
+    for (int p = 0; p < 5; ++p) {
+        const Card c = DescribeCard(cards[size_t(p)]);
+        order[size_t(p)] = c.Value * 4 + c.Suit;
+    }
+    // Of as many cards, the lower hold is the one whose highest card where
+    // the two differ is lower: the hold's cards as bits of a number in that
+    // order, the smaller number.
+    auto key = [&](unsigned hold) {
+        uint64_t bits = 0;
+        for (int p = 0; p < 5; ++p)
+            if (hold >> p & 1) bits |= uint64_t{1} << order[size_t(p)];
+        return std::pair{std::popcount(hold), bits};
+    };
+    unsigned played = 32;
+    for (unsigned h = 0; h < 32; ++h)
+        if ((values.BestHolds >> h & 1) && (played == 32 || key(h) < key(played))) played = h;
+    return played == 32 ? values.Best() : played;
 }
 
 std::vector<RankedHold> RankHolds(const HoldValues& values) {

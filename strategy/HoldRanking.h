@@ -5,6 +5,7 @@
 #include "strategy/Fraction.h"
 #include "strategy/StrategyEngine.h"
 
+#include <array>
 #include <compare>
 #include <cstdint>
 #include <vector>
@@ -17,6 +18,17 @@ Fraction HoldValue(const HoldValues& values, unsigned hold);
 
 // How the value of hold a compares with hold b, exactly.
 std::weak_ordering CompareHolds(const HoldValues& values, unsigned a, unsigned b);
+
+// The hold played among a deal's tied best holds, the one rule of the whole
+// game's figures: the one that holds fewer cards (more cards are then seen
+// before the gamble); of as many, the one that keeps the lower cards,
+// compared from the highest held card down, by rank (2 low, ace high) and of
+// one rank hearts, diamonds, clubs, spades from low to high. A pick among
+// real cards, not table positions: two deals that differ by a change of suits
+// may keep holds in different places.
+unsigned PlayedHold(const std::array<int16_t, 5>& cards, const HoldValues& values);
+// The same rule in words, for the tool's reports.
+extern const char* const PlayedHoldRule;
 
 // One hold of a dealt hand. Values are exact: PaySum / Draws per unit bet.
 struct RankedHold {

@@ -713,6 +713,24 @@ const std::vector<DealClass>& DealClasses() {
     return classes;
 }
 
+std::vector<std::array<int16_t, 5>> SuitChanges(const std::array<int16_t, 5>& cards) {
+    std::array<int, 4> suit = {0, 1, 2, 3};
+    std::vector<std::array<int16_t, 5>> deals;
+    std::vector<uint64_t> seen;
+    do {
+        std::array<int16_t, 5> d;
+        uint64_t set = 0;
+        for (int i = 0; i < 5; ++i) {
+            d[i] = int16_t(NumberOf(RankOfNumber(cards[i]), suit[size_t(SuitOfNumber(cards[i]))]));
+            set |= uint64_t{1} << d[i];
+        }
+        if (std::find(seen.begin(), seen.end(), set) != seen.end()) continue;
+        seen.push_back(set);
+        deals.push_back(d);
+    } while (std::next_permutation(suit.begin(), suit.end()));
+    return deals;
+}
+
 namespace {
 template <typename T>
 int64_t GameTotal(const StrategyEngine::Tables& t, const std::vector<std::array<T, 32>>& rows) {
@@ -737,26 +755,38 @@ GameReturn StrategyEngine::AnalyseGame(bool withChances) const {
     const CountTables& counts = Counts();
     std::array<int64_t, HandCategoryCount> chance{};
     for (const DealClass& d : DealClasses()) {
-        // Tied holds may differ in outcomes; the first of the one ranking plays.
+        // Tied holds may differ in outcomes, and the pick among them is made
+        // deal by deal: the deals of the class counted by the hold they play
+        // (a change of suits keeps the ranks in their places and the counts).
         const HoldValues v = AnalyseHand(d.Cards);
-        const unsigned table = RankHolds(v).front().Mask;
+        std::array<int64_t, 32> played{};
+        if (std::popcount(v.BestHolds) < 2) {
+            played[PlayedHold(d.Cards, v)] = d.Weight;
+        } else {
+            for (const std::array<int16_t, 5>& deal : SuitChanges(d.Cards))
+                ++played[PlayedHold(deal, AnalyseHand(deal))];
+        }
         const SortedHand h = SortHand(d.Cards);
-        unsigned pick = 0;
-        for (int i = 0; i < 5; ++i)
-            pick |= ((table >> h.Position[i]) & 1u) << i;
         SubsetIndex idx;
         IndexSubsets(h.Rank, h.Suit, idx);
-        for (int c = 0; c < HandCategoryCount; ++c) {
-            // Inclusion-exclusion for the one hold only.
-            int64_t n = 0;
-            const unsigned discards = 31u & ~pick;
-            for (unsigned z = discards;; z = (z - 1) & discards) {
-                const unsigned a = pick | z;
-                const int64_t k = counts.Multiset[idx.Multiset[a]][c] + counts.Set[idx.Set[a]][c];
-                n += (Masks.Size[z] & 1) ? -k : k;
-                if (z == 0) break;
+        for (unsigned table = 0; table < 32; ++table) {
+            if (!played[table]) continue;
+            unsigned pick = 0;
+            for (int i = 0; i < 5; ++i)
+                pick |= ((table >> h.Position[i]) & 1u) << i;
+            for (int c = 0; c < HandCategoryCount; ++c) {
+                // Inclusion-exclusion for the one hold only.
+                int64_t n = 0;
+                const unsigned discards = 31u & ~pick;
+                for (unsigned z = discards;; z = (z - 1) & discards) {
+                    const unsigned a = pick | z;
+                    const int64_t k =
+                        counts.Multiset[idx.Multiset[a]][c] + counts.Set[idx.Set[a]][c];
+                    n += (Masks.Size[z] & 1) ? -k : k;
+                    if (z == 0) break;
+                }
+                chance[c] += n * ScaleByHeld[Masks.Size[pick]] * played[table];
             }
-            chance[c] += n * ScaleByHeld[Masks.Size[pick]] * d.Weight;
         }
     }
     for (int c = 0; c < HandCategoryCount; ++c)

@@ -60,7 +60,7 @@ struct GameReturn {
     Fraction Return;
     // The chance of ending a hand in each category (Return = sum of
     // Chance[c] * multiplier[c]). Filled only when asked for; among tied best
-    // holds the first of RankHolds (HoldRanking.h) is played.
+    // holds the one PlayedHold (HoldRanking.h) picks deal by deal is played.
     std::array<Fraction, HandCategoryCount> Chance{};
 };
 
@@ -70,6 +70,9 @@ struct DealClass {
     int32_t Weight;               // deals it stands for
 };
 const std::vector<DealClass>& DealClasses();
+// The deals a class stands for: its ranks in their places, the suits changed
+// every way, each deal once (as many as the class's weight).
+std::vector<std::array<int16_t, 5>> SuitChanges(const std::array<int16_t, 5>& cards);
 
 // Holds the tables for one pay table. Building one takes about a
 // millisecond after the first (the pay-independent counts are shared);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <numeric>
 #include <random>
@@ -36,6 +37,24 @@ double Milliseconds(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
+// Words broken into lines of at most `width` characters.
+std::string Wrapped(const std::string& text, size_t width = 78) {
+    std::string out, line;
+    size_t from = 0;
+    while (from < text.size()) {
+        size_t to = text.find(' ', from);
+        if (to == std::string::npos) to = text.size();
+        const std::string word = text.substr(from, to - from);
+        if (!line.empty() && line.size() + 1 + word.size() > width) {
+            out += line + "\n";
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+        from = to + 1;
+    }
+    return out + line + "\n";
+}
+
 std::string Percent(double fraction, int decimals = 9) {
     char text[64];
     std::snprintf(text, sizeof text, "%.*f %%", decimals, 100 * fraction);
@@ -58,17 +77,21 @@ ChanceRange TiedChanceRange(const StrategyEngine& engine, const GameReturn& r) {
         if (std::popcount(v.BestHolds) < 2) continue;
         range.TiedDeals += d.Weight;
         const OutcomeCounts counts = engine.CountOutcomes(d.Cards);
-        const unsigned played = RankHolds(v).front().Mask;
+        // The deals of the class by the hold each plays.
+        std::array<int64_t, 32> played{};
+        for (const std::array<int16_t, 5>& deal : SuitChanges(d.Cards))
+            ++played[PlayedHold(deal, engine.AnalyseHand(deal))];
         for (int c = 0; c < HandCategoryCount; ++c) {
             auto scaled = [&](unsigned h) { return counts[h][c] * (ValueScale / DrawCount(h)); };
-            int64_t lo = scaled(played), hi = lo;
+            int64_t lo = INT64_MAX, hi = INT64_MIN, sum = 0;
             for (unsigned h = 0; h < 32; ++h)
                 if (v.BestHolds >> h & 1) {
                     lo = std::min(lo, scaled(h));
                     hi = std::max(hi, scaled(h));
+                    sum += scaled(h) * played[h];
                 }
-            low[c] += (lo - scaled(played)) * d.Weight;
-            high[c] += (hi - scaled(played)) * d.Weight;
+            low[c] += lo * d.Weight - sum;
+            high[c] += hi * d.Weight - sum;
         }
     }
     const double all = double(ValueScale) * double(AllDeals);
@@ -102,13 +125,16 @@ void PrintPayTable() {
                 Percent(r.Chance[0].Value(), 8).c_str(), "", rangeText(0).c_str());
     std::printf("Optimal return: %lld / %lld = %s\n", (long long)r.Return.Numerator,
                 (long long)r.Return.Denominator, Percent(r.Return.Value()).c_str());
-    std::printf("(exact, over all 2,598,960 deals.) On %lld deals (%s) two or more holds tie\n"
-                "exactly; the chances are those of the tied hold that holds more cards, and of\n"
-                "holds of as many cards the one whose held positions sum least, counting\n"
-                "position 1 as 1, 2 as 2, 3 as 4, 4 as 8 and 5 as 16, the deal's cards written\n"
-                "from the highest rank down. Over the other tied holds the chances range as the\n"
-                "last column shows; the return is the same whichever is played.\n",
-                (long long)range.TiedDeals, Percent(double(range.TiedDeals) / AllDeals, 3).c_str());
+    std::printf("(exact, over all 2,598,960 deals.)\n");
+    std::fputs(Wrapped("On " + std::to_string(range.TiedDeals) + " deals (" +
+                       Percent(double(range.TiedDeals) / AllDeals, 3) +
+                       ") two or more holds tie exactly; the chances are those of the hold "
+                       "played " +
+                       PlayedHoldRule +
+                       ". Over the other tied holds the chances range as the last column shows; "
+                       "the return is the same whichever is played.")
+                   .c_str(),
+               stdout);
 }
 
 void PrintHand(const std::array<int16_t, 5>& cards) {
@@ -169,14 +195,20 @@ void PrintGamble() {
                 "draw of it, every win gambled to the limit from the deck actually left, each\n"
                 "guess the best one given every card seen since the deal (the five dealt, the\n"
                 "replacements and the gamble's cards so far). Per unit bet:\n\n");
-    std::printf("  %-14s %-9s %7s %14s %13s %10s %19s\n", "mode", "MaxRaise", "guesses", "return",
-                "win survives", "std. dev.", "gamble cards only");
+    std::printf("  %-12s %-8s %7s %12s %27s %8s %7s %12s\n", "mode", "MaxRaise", "guesses",
+                "return", "return over the tied holds", "win", "std.", "gamble");
+    std::printf("  %-12s %-8s %7s %12s %27s %8s %7s %12s\n", "", "", "", "", "", "survives", "dev.",
+                "cards only");
     for (const GambledGame& g : games.Games) {
         const std::string raise =
             std::to_string(g.MaxRaise) + (g.Guesses == g.MaxRaise ? " (as 2)" : "");
-        std::printf("  %-14s %-9s %7d %14s %13s %10.4f %19s\n", modes[g.Mode], raise.c_str(),
-                    g.Guesses, Percent(g.Return.Value(), 6).c_str(), Percent(g.Survival, 2).c_str(),
-                    g.Deviation, Percent(g.GambleCardsOnlyReturn.Value(), 6).c_str());
+        char range[64];
+        std::snprintf(range, sizeof range, "%.6f to %.6f %%", 100 * g.LowestOverTies,
+                      100 * g.HighestOverTies);
+        std::printf("  %-12s %-8s %7d %12s %27s %8s %7.3f %12s\n", modes[g.Mode], raise.c_str(),
+                    g.Guesses, Percent(g.Return.Value(), 6).c_str(), range,
+                    Percent(g.Survival, 2).c_str(), g.Deviation,
+                    Percent(g.GambleCardsOnlyReturn.Value(), 6).c_str());
     }
     std::printf("\nWithout the gamble: return %s, standard deviation %.4f; a hand wins\n"
                 "%s of the time.\n",
@@ -187,6 +219,12 @@ void PrintGamble() {
         if (g.Guesses != g.MaxRaise)
             std::printf("  %-14s %d  %s\n", modes[g.Mode], g.MaxRaise,
                         FractionText(g.Return).c_str());
+    std::fputs(("\n" + Wrapped(std::string("Tied holds: ") + PlayedHoldRule +
+                               ". A tie is exact on the draw, not on the gamble: \"over the "
+                               "tied holds\" is the return were every tied deal played with "
+                               "its tied hold worst or best for that figure."))
+                   .c_str(),
+               stdout);
     std::printf(
         "\nMaxRaise 1 plays as 2: the table offers one guess either way. \"Win survives\":\n"
         "the chance that a win comes through every guess; \"std. dev.\": of a hand's pay.\n"

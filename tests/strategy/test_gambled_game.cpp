@@ -22,76 +22,97 @@ struct Played {
     double Return = 0, Survival = 0, Deviation = 0, DrawReturn = 0;
 };
 
-// Every draw of the best hold, one by one, each win gambled from the deck left.
-Played DrawByDraw(const StrategyEngine& engine, const std::vector<DealClass>& deals,
-                  GambleMode mode, int guesses) {
-    long double pay = 0, pay2 = 0, drawPay = 0, wins = 0, survived = 0, weights = 0;
-    for (const DealClass& d : deals) {
-        const HoldValues v = engine.AnalyseHand(d.Cards);
-        const unsigned hold = RankHolds(v).front().Mask;
-        const CardSet dealt = MakeCardSet({d.Cards.begin(), d.Cards.end()});
-        std::vector<int16_t> rest;
-        for (int16_t n = 1; n <= 52; ++n)
-            if (!(dealt >> (n - 1) & 1)) rest.push_back(n);
-        const int drawn = 5 - std::popcount(hold);
-        long double dealPay = 0, dealPay2 = 0, dealDraw = 0, dealWins = 0, dealSurvived = 0;
-        int64_t draws = 0;
-        std::vector<int> pick(static_cast<size_t>(drawn), 0);
-        auto walk = [&](auto&& self, int from, int j) -> void {
-            if (j == drawn) {
-                ++draws;
-                Card five[5];
-                int k = 0;
-                CardSet seen = dealt;
-                for (int i = 0; i < 5; ++i)
-                    if (hold >> i & 1) five[k++] = DescribeCard(d.Cards[i]);
-                for (int i : pick) {
-                    five[k++] = DescribeCard(rest[size_t(i)]);
-                    seen |= CardSet{1} << (rest[size_t(i)] - 1);
-                }
-                const long double p = engine.Pays()[size_t(EvaluateCards(five))];
-                if (!p) return;
-                const long double chance = GambleWinChance(seen, 0, mode, guesses).Value();
-                const long double doubled = std::ldexp(1.0L, guesses);
-                dealDraw += p;
-                dealPay += p * doubled * chance;
-                dealPay2 += p * p * doubled * doubled * chance;
-                dealWins += 1;
-                dealSurvived += chance;
-                return;
+// One deal's sums over every draw of one hold, each win gambled from the
+// deck left: per draw, the pay gambled, its square, the pay drawn, the wins
+// and the chance a win survives.
+struct DealSums {
+    long double Pay = 0, Pay2 = 0, Draw = 0, Wins = 0, Survived = 0;
+};
+DealSums DealByDraw(const StrategyEngine& engine, const std::array<int16_t, 5>& cards,
+                    unsigned hold, GambleMode mode, int guesses) {
+    const CardSet dealt = MakeCardSet({cards.begin(), cards.end()});
+    std::vector<int16_t> rest;
+    for (int16_t n = 1; n <= 52; ++n)
+        if (!(dealt >> (n - 1) & 1)) rest.push_back(n);
+    const int drawn = 5 - std::popcount(hold);
+    DealSums sums;
+    int64_t draws = 0;
+    std::vector<int> pick(static_cast<size_t>(drawn), 0);
+    auto walk = [&](auto&& self, int from, int j) -> void {
+        if (j == drawn) {
+            ++draws;
+            Card five[5];
+            int k = 0;
+            CardSet seen = dealt;
+            for (int i = 0; i < 5; ++i)
+                if (hold >> i & 1) five[k++] = DescribeCard(cards[i]);
+            for (int i : pick) {
+                five[k++] = DescribeCard(rest[size_t(i)]);
+                seen |= CardSet{1} << (rest[size_t(i)] - 1);
             }
-            for (int i = from; i < int(rest.size()); ++i) {
-                pick[size_t(j)] = i;
-                self(self, i + 1, j + 1);
-            }
-        };
-        walk(walk, 0, 0);
-        pay += d.Weight * dealPay / draws;
-        pay2 += d.Weight * dealPay2 / draws;
-        drawPay += d.Weight * dealDraw / draws;
-        wins += d.Weight * dealWins / draws;
-        survived += d.Weight * dealSurvived / draws;
-        weights += d.Weight;
-    }
-    const long double mean = pay / weights;
-    return {double(mean), double(survived / wins), double(std::sqrt(pay2 / weights - mean * mean)),
-            double(drawPay / weights)};
+            const long double p = engine.Pays()[size_t(EvaluateCards(five))];
+            if (!p) return;
+            const long double chance = GambleWinChance(seen, 0, mode, guesses).Value();
+            const long double doubled = std::ldexp(1.0L, guesses);
+            sums.Draw += p;
+            sums.Pay += p * doubled * chance;
+            sums.Pay2 += p * p * doubled * doubled * chance;
+            sums.Wins += 1;
+            sums.Survived += chance;
+            return;
+        }
+        for (int i = from; i < int(rest.size()); ++i) {
+            pick[size_t(j)] = i;
+            self(self, i + 1, j + 1);
+        }
+    };
+    walk(walk, 0, 0);
+    for (long double* s : {&sums.Pay, &sums.Pay2, &sums.Draw, &sums.Wins, &sums.Survived})
+        *s /= draws;
+    return sums;
 }
 
-// The deals a deal stands for: the same ranks in the same places, the suits
-// changed every way.
-std::vector<DealClass> SuitChanges(const std::array<int16_t, 5>& cards) {
-    std::array<int, 4> suit = {1, 2, 3, 4};
+// A pick among tied holds by colour, which differs between the deals of one
+// class: the tied hold with the most red cards, then the lowest mask.
+unsigned MostRed(const std::array<int16_t, 5>& cards, const HoldValues& values) {
+    unsigned pick = 32;
+    int most = -1;
+    for (unsigned h = 0; h < 32; ++h) {
+        if (!(values.BestHolds >> h & 1)) continue;
+        int red = 0;
+        for (int p = 0; p < 5; ++p)
+            red += (h >> p & 1) && DescribeCard(cards[size_t(p)]).Color == ColorRed;
+        if (red > most) most = red, pick = h;
+    }
+    return pick;
+}
+
+// Every draw of the hold the deal plays, one by one, each win gambled from the
+// deck left.
+Played DrawByDraw(const StrategyEngine& engine, const std::vector<DealClass>& deals,
+                  GambleMode mode, int guesses, TiedHoldChoice choice = PlayedHold) {
+    DealSums all;
+    long double weights = 0;
+    for (const DealClass& d : deals) {
+        const DealSums one = DealByDraw(
+            engine, d.Cards, choice(d.Cards, engine.AnalyseHand(d.Cards)), mode, guesses);
+        all.Pay += d.Weight * one.Pay;
+        all.Pay2 += d.Weight * one.Pay2;
+        all.Draw += d.Weight * one.Draw;
+        all.Wins += d.Weight * one.Wins;
+        all.Survived += d.Weight * one.Survived;
+        weights += d.Weight;
+    }
+    const long double mean = all.Pay / weights;
+    return {double(mean), double(all.Survived / all.Wins),
+            double(std::sqrt(all.Pay2 / weights - mean * mean)), double(all.Draw / weights)};
+}
+
+// The deals a deal stands for, each standing for itself.
+std::vector<DealClass> Deals(const std::array<int16_t, 5>& cards) {
     std::vector<DealClass> deals;
-    std::set<CardSet> seen;
-    do {
-        DealClass d{cards, 1};
-        for (int16_t& c : d.Cards) {
-            const Card card = DescribeCard(c);
-            c = CardNumber(suit[size_t(card.Suit - 1)], card.Face);
-        }
-        if (seen.insert(MakeCardSet({d.Cards.begin(), d.Cards.end()})).second) deals.push_back(d);
-    } while (std::next_permutation(suit.begin(), suit.end()));
+    for (const std::array<int16_t, 5>& d : SuitChanges(cards))
+        deals.push_back({d, 1});
     return deals;
 }
 
@@ -132,7 +153,7 @@ class TestGambledGame : public QObject {
         StrategyEngine engine;
         std::vector<DealClass> classes, every;
         for (const QString& deal : deals) {
-            const std::vector<DealClass> changed = SuitChanges(ParseHand(deal));
+            const std::vector<DealClass> changed = Deals(ParseHand(deal));
             classes.push_back({ParseHand(deal), int32_t(changed.size())});
             every.insert(every.end(), changed.begin(), changed.end());
             QCOMPARE(std::popcount(engine.AnalyseHand(classes.back().Cards).BestHolds), 1);
@@ -147,6 +168,65 @@ class TestGambledGame : public QObject {
         CompareClose(g.Return.Value(), slow.Return);
         CompareClose(g.Survival, slow.Survival);
         CompareClose(g.Deviation, slow.Deviation);
+    }
+
+    // Deals whose best holds tie exactly: three to the royal flush beside
+    // four to the flush, four of a kind with or without its kicker, and two
+    // single low cards. Which is held changes the cards seen before the
+    // gamble, and the pick is made deal by deal on the real cards: by ranks
+    // (the game's rule), or by colour, when the deals of one class keep holds
+    // in different places.
+    void TiedDealsAgainstDrawByDraw_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("maxRaise");
+        QTest::addColumn<bool>("byColour");
+        QTest::addColumn<QStringList>("deals");
+        const QStringList held = {"Ah Kd Qd Jd 8d", "Kh Qh Jh 9d 2h", "Ah Ad Ac As Kh"};
+        const QStringList all = held + QStringList{"Ah Kd 9c 7h 5s"};
+        QTest::newRow("RED/BLACK, four guesses") << int(GambleRedBlack) << 5 << false << all;
+        QTest::newRow("RED/BLACK, one guess, by colour") << int(GambleRedBlack) << 2 << true << all;
+        QTest::newRow("HIGHER/LOWER, one guess") << int(GambleHigherLower) << 2 << false << all;
+        QTest::newRow("HIGHER/LOWER, four guesses") << int(GambleHigherLower) << 5 << false << held;
+    }
+    void TiedDealsAgainstDrawByDraw() {
+        QFETCH(int, mode);
+        QFETCH(int, maxRaise);
+        QFETCH(bool, byColour);
+        QFETCH(QStringList, deals);
+        const TiedHoldChoice choice = byColour ? MostRed : PlayedHold;
+        StrategyEngine engine;
+        std::vector<DealClass> classes, every;
+        for (const QString& deal : deals) {
+            const std::vector<DealClass> changed = Deals(ParseHand(deal));
+            classes.push_back({ParseHand(deal), int32_t(changed.size())});
+            every.insert(every.end(), changed.begin(), changed.end());
+            QVERIFY(std::popcount(engine.AnalyseHand(classes.back().Cards).BestHolds) > 1);
+        }
+        const GambledGame& g =
+            PlayGambledGame(engine, classes, choice).Of(GambleMode(mode), maxRaise);
+        const Played slow = DrawByDraw(engine, every, GambleMode(mode), g.Guesses, choice);
+        CompareClose(g.Return.Value(), slow.Return);
+        CompareClose(g.Survival, slow.Survival);
+        CompareClose(g.Deviation, slow.Deviation);
+
+        // Over the tied holds: each deal with its worst and its best.
+        long double lowest = 0, highest = 0;
+        for (const DealClass& d : every) {
+            const HoldValues v = engine.AnalyseHand(d.Cards);
+            long double lo = INFINITY, hi = -INFINITY;
+            for (unsigned h = 0; h < 32; ++h)
+                if (v.BestHolds >> h & 1) {
+                    const long double pay =
+                        DealByDraw(engine, d.Cards, h, GambleMode(mode), g.Guesses).Pay;
+                    lo = std::min(lo, pay);
+                    hi = std::max(hi, pay);
+                }
+            lowest += lo / every.size();
+            highest += hi / every.size();
+        }
+        QVERIFY(highest > lowest);
+        CompareClose(g.LowestOverTies, double(lowest));
+        CompareClose(g.HighestOverTies, double(highest));
     }
 
     // The table's rule of steps: a MaxRaise of 1 still gives the one guess of 2.

@@ -2,6 +2,7 @@
 // own evaluator; the whole game's exact return; card names.
 
 #include "rules/mdlHands.h"
+#include "strategy/HoldRanking.h"
 #include "strategy/StrategyEngine.h"
 #include "tests/support/ExactFigures.h"
 
@@ -193,6 +194,31 @@ class TestHolds : public QObject {
         }
         QVERIFY(chance == den);
         QVERIFY(pays * r.Return.Denominator == __int128(r.Return.Numerator) * den);
+    }
+
+    void ChancesAreThoseOfThePlayedHolds() {
+        // Each deal's outcome counts of the hold it plays, tied holds picked
+        // deal by deal on the real cards.
+        StrategyEngine engine;
+        std::array<__int128, HandCategoryCount> counted{};
+        for (const DealClass& d : DealClasses()) {
+            const OutcomeCounts counts = engine.CountOutcomes(d.Cards);
+            auto add = [&](unsigned h, int weight) {
+                for (int c = 0; c < HandCategoryCount; ++c)
+                    counted[c] += __int128(counts[h][c]) * (7669695 / DrawCount(h)) * weight;
+            };
+            const HoldValues v = engine.AnalyseHand(d.Cards);
+            if (std::popcount(v.BestHolds) == 1) {
+                add(v.Best(), d.Weight);
+                continue;
+            }
+            for (const std::array<int16_t, 5>& deal : SuitChanges(d.Cards))
+                add(PlayedHold(deal, engine.AnalyseHand(deal)), 1);
+        }
+        const GameReturn r = engine.AnalyseGame(true);
+        const __int128 den = __int128(AllHands) * 7669695;
+        for (int c = 0; c < HandCategoryCount; ++c)
+            QVERIFY(__int128(r.Chance[c].Numerator) * den == counted[c] * r.Chance[c].Denominator);
     }
 
     void TiesAreFound() {

@@ -45,7 +45,10 @@ class TestTool : public QObject {
         QTest::newRow("hand: tied holds share a rank")
             << QStringList{"hand", "Ah", "Ad", "Ac", "As", "Kh"}
             << QStringLiteral("* 1= Ah Ad Ac As --   40.000000");
-        QTest::newRow("gamble") << QStringList{"gamble"} << QStringLiteral("RED/BLACK");
+        QTest::newRow("gamble: the return beside its range over the tied holds")
+            << QStringList{"gamble"}
+            << QStringLiteral("HIGHER/LOWER 5              4 424.016153 %  "
+                              "424.013268 to 424.017145 %");
         QTest::newRow("chart: the open straight flush draw over the straight")
             << QStringList{"chart", "5h", "6h", "7h", "8h", "9c"}
             << QStringLiteral("hold: 5h 6h 7h 8h ");
