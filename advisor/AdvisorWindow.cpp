@@ -1,5 +1,6 @@
 #include "advisor/AdvisorWindow.h"
 
+#include "advisor/AdvisorStyle.h"
 #include "advisor/AdvisorTexts.h"
 #include "advisor/BestHoldMarks.h"
 #include "advisor/ChartsBackend.h"
@@ -12,6 +13,7 @@
 #include "platform/Platform.h"
 #include "platform/PluginLoader.h"
 #include "records/mdlPreferences.h"
+#include "resources/Themes.h"
 #include "resources/mdlPictures.h"
 #include "rules/AppTitle.h"
 #include "rules/mdlCards.h"
@@ -27,6 +29,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPluginLoader>
 #include <QProgressBar>
 #include <QPushButton>
@@ -47,8 +50,8 @@ using namespace strategy;
 
 namespace {
 
-constexpr int Width = 372, Height = 478;
-const QColor Felt(0, 90, 45), Gold(214, 160, 0), Highlight(255, 240, 176), Warning(176, 24, 24);
+// As high as the table, the top bar as high as the table's above its first panels.
+constexpr int Width = 372, Height = 478, TopBar = 27;
 
 QString CategoryName(int c) {
     return c == HandNone ? AdvisorText("Nothing") : Txt("SCORE TABLE", CategoryKey(c));
@@ -143,7 +146,9 @@ ChartFonts ChartFontsAt(int labelSize) {
 
 AdvisorWindow::AdvisorWindow(QWidget* table, const std::array<QWidget*, 5>& cards,
                              std::function<void(TableObserver*)> attach)
-    // Borderless as the table is: one title, its own, and nothing to maximise.
+    // Borderless as the table is, under a window manager too: one title, its
+    // own top bar in the table's face, and nothing to maximise. A tool window
+    // of the table's, it stays with the table and out of the task list.
     : QWidget(table, Qt::Tool | Qt::FramelessWindowHint), m_table(table),
       m_attach(std::move(attach)), m_cards(cards), m_engine(std::make_unique<StrategyEngine>()) {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -163,25 +168,23 @@ AdvisorWindow::~AdvisorWindow() {
 }
 
 void AdvisorWindow::CreateControls() {
-    // The table's face on its top bar: gold on the felt, a gold rule under it.
-    lblWindowTitle = MakeTitleLabel(this, QRect(0, 0, Width, 19));
-    lblWindowTitle->setFont(WindowFont(11, true));
-    SetColours(lblWindowTitle, Gold, Felt);
-    MakeLine(this, QRect(0, 19, Width, 2), Gold);
+    // The table's face on the top bar: its name's serif in the light trim on
+    // the theme's surface; the close box where the table has its own.
+    auto* title = new TitleLabel(this);
+    title->setGeometry(14, 3, 200, 20);
+    lblWindowTitle = title;
     tabPages = new QTabWidget(this);
-    tabPages->setGeometry(8, 24, Width - 16, 414);
+    tabPages->setGeometry(6, TopBar, Width - 12, Height - TopBar - 6);
     tabPages->setFocusPolicy(Qt::TabFocus);
-    // Six pages' names side by side in every language: tabs as wide as their word.
-    tabPages->tabBar()->setStyleSheet(QStringLiteral(
-        "QTabBar::tab { padding: 3px 2px; border: 1px solid #a0a0a0; border-bottom: none;"
-        " background: #e4e4e4; color: #404040; }"
-        " QTabBar::tab:selected { background: white; color: black; }"));
     tabPages->tabBar()->setExpanding(false);
+    tabPages->tabBar()->setDrawBase(false);
 
     auto* hand = new QWidget;
     auto* handLayout = new QVBoxLayout(hand);
+    handLayout->setContentsMargins(6, 6, 6, 6);
     lblHandInfo = MakeText(hand, true);
     lstHolds = MakeList(hand, 3);
+    auto* holdsBox = new RowBox(hand, lstHolds, false);
     lstHolds->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     lstHolds->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     lstHolds->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
@@ -189,15 +192,14 @@ void AdvisorWindow::CreateControls() {
     lblVerdict = MakeText(hand);
     lblVerdict->hide();
     lblWarning = MakeText(hand, true);
-    SetColours(lblWarning, Warning);
     chkWarn = new QCheckBox(hand);
     chkWarn->setFocusPolicy(Qt::StrongFocus);
     chkDigitKeys = new QCheckBox(hand);
     chkDigitKeys->setFocusPolicy(Qt::StrongFocus);
     for (QWidget* w : std::initializer_list<QWidget*>{
-             lblHandInfo, lstHolds, lblYourHold, lblVerdict, lblWarning, chkWarn, chkDigitKeys})
+             lblHandInfo, holdsBox, lblYourHold, lblVerdict, lblWarning, chkWarn, chkDigitKeys})
         handLayout->addWidget(w);
-    handLayout->setStretchFactor(lstHolds, 1);
+    handLayout->setStretchFactor(holdsBox, 1);
     tabPages->addTab(hand, QString());
 
     auto* gamble = new QWidget;
@@ -214,7 +216,6 @@ void AdvisorWindow::CreateControls() {
         bar->setAlignment(Qt::AlignCenter);
     }
     lblAdvice = MakeText(gamble, true);
-    SetColours(lblAdvice, Felt);
     lblGambleValue = MakeText(gamble);
     gambleLayout->addWidget(lblSeen, 0, 0, 1, 2);
     gambleLayout->addWidget(lblNextGuess, 1, 0, 1, 2);
@@ -229,6 +230,7 @@ void AdvisorWindow::CreateControls() {
 
     auto* statistics = new QWidget;
     auto* statisticsLayout = new QVBoxLayout(statistics);
+    statisticsLayout->setContentsMargins(6, 6, 6, 6);
     lstStatistics = MakeList(statistics, 2);
     lstStatistics->setHeaderHidden(true);
     lstStatistics->header()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -239,8 +241,10 @@ void AdvisorWindow::CreateControls() {
     lstHands->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     cmdReset = new QPushButton(statistics);
     cmdReset->setFocusPolicy(Qt::StrongFocus);
-    statisticsLayout->addWidget(lstStatistics, 3);
-    statisticsLayout->addWidget(lstHands, 2);
+    // Both lists as long as their rows, the room left below them.
+    statisticsLayout->addWidget(new RowBox(statistics, lstStatistics, true));
+    statisticsLayout->addWidget(new RowBox(statistics, lstHands, true));
+    statisticsLayout->addStretch(1);
     statisticsLayout->addWidget(cmdReset, 0, Qt::AlignRight);
     tabPages->addTab(statistics, QString());
 
@@ -251,6 +255,7 @@ void AdvisorWindow::CreateControls() {
 
     auto* history = new QWidget;
     auto* historyLayout = new QVBoxLayout(history);
+    historyLayout->setContentsMargins(6, 6, 6, 6);
     chkMistakesOnly = new QCheckBox(history);
     chkMistakesOnly->setFocusPolicy(Qt::StrongFocus);
     lstHistory = MakeList(history, 4);
@@ -265,11 +270,12 @@ void AdvisorWindow::CreateControls() {
     lstHistoryHolds->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     historyLayout->addWidget(chkMistakesOnly);
     historyLayout->addWidget(lstHistory, 3);
-    historyLayout->addWidget(lstHistoryHolds, 2);
+    historyLayout->addWidget(new RowBox(history, lstHistoryHolds, false), 2);
     tabPages->addTab(history, QString());
 
     auto* chart = new QWidget;
     auto* chartLayout = new QVBoxLayout(chart);
+    chartLayout->setContentsMargins(6, 6, 6, 6);
     lstChart = MakeList(chart, 4);
     lstChart->setWordWrap(true);
     lstChart->setUniformRowHeights(false);
@@ -280,11 +286,9 @@ void AdvisorWindow::CreateControls() {
     chartLayout->addWidget(lstChart);
     tabPages->addTab(chart, QString());
 
-    MakeLine(this, QRect(0, 444, Width, 1), QColor(0x80, 0x80, 0x80));
-    MakeLine(this, QRect(0, 445, Width, 1), Qt::white);
     cmdClose = new QPushButton(this);
-    cmdClose->setGeometry(Width - 8 - 80, 450, 80, 23);
     cmdClose->setFocusPolicy(Qt::StrongFocus);
+    ApplyLook(Themes[0].base);
 
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     connect(chkWarn, &QCheckBox::toggled, this, [this](bool on) {
@@ -312,8 +316,33 @@ void AdvisorWindow::CreateControls() {
     connect(lstHistory, &QTreeWidget::itemSelectionChanged, this, &AdvisorWindow::ShowHistoryHolds);
 }
 
+void AdvisorWindow::ApplyLook(int theme) {
+    const TableLook look = LookOfTheme(theme);
+    if (look == m_look) return;
+    m_look = look;
+    setStyleSheet(AdvisorStyleSheet(m_look));
+    // The pages are light panels in every theme and every desktop's colours.
+    QPalette colours = palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        colours.setColor(role, Qt::black);
+    setPalette(colours);
+    static_cast<TitleLabel*>(lblWindowTitle)->SetLook(m_look);
+    SetColours(lblWarning, m_look.Warning);
+    SetColours(lblAdvice, m_look.Strong);
+    m_ground = QPixmap();
+    update();
+}
+
+void AdvisorWindow::paintEvent(QPaintEvent*) {
+    const qreal dpr = devicePixelRatioF();
+    if (m_ground.isNull() || m_ground.devicePixelRatio() != dpr)
+        m_ground = QPixmap::fromImage(AdvisorGround(m_look, size(), dpr));
+    QPainter(this).drawPixmap(0, 0, m_ground);
+}
+
 void AdvisorWindow::InitForm(const TableSnapshot& table) {
     m_now = table;
+    ApplyLook(table.Theme);
     setWindowIcon(LoadIconPicture(101));
     LoadAdvisorTexts(table.LanguageFile);
     m_statsPath = StatisticsPath();
@@ -384,6 +413,10 @@ void AdvisorWindow::SetCaptions() {
                               24);
     cmdReset->setAccessibleName(AdvisorText("Reset"));
     cmdClose->setText(AdvisorText("Close"));
+    // In the top bar's corner, as high as the table's window boxes.
+    const int closeWidth =
+        std::max(60, QFontMetrics(cmdClose->font()).horizontalAdvance(cmdClose->text()) + 20);
+    cmdClose->setGeometry(Width - 6 - closeWidth, 4, closeWidth, 19);
     cmdClose->setAccessibleName(AdvisorText("Close"));
     ShowHolds();
     ShowGamble();
@@ -481,6 +514,11 @@ void AdvisorWindow::ModeEntered(const TableSnapshot& table) {
     if (mode == ModeInsertCoin && AdvisorTextsLanguage() != table.LanguageFile) {
         // The options changed the language; the table shows it from now on.
         LoadAdvisorTexts(table.LanguageFile);
+        SetCaptions();
+    }
+    // Or the theme: the Advisor takes the table's new colours.
+    if (mode == ModeInsertCoin && LookOfTheme(table.Theme).Theme != m_look.Theme) {
+        ApplyLook(table.Theme);
         SetCaptions();
     }
     if (mode == ModeHold || mode == ModeDraw) return;
@@ -586,9 +624,12 @@ void AdvisorWindow::MarkHeldRow(unsigned held) {
         QTreeWidgetItem* item = lstHolds->topLevelItem(i);
         const bool mine = item->data(0, Qt::UserRole).toUInt() == held;
         for (int c = 0; c < 3; ++c)
-            item->setBackground(c, mine ? QBrush(Highlight) : QBrush());
-        // Clear of the list's edges, never half cut at its bottom.
-        if (mine) lstHolds->scrollToItem(item, QAbstractItemView::PositionAtCenter);
+            item->setBackground(c, mine ? QBrush(m_look.Marked) : QBrush());
+        // Clear of the list's edges, never half cut at its bottom: the
+        // current row, which the list's place keeps in view as it changes.
+        if (!mine) continue;
+        lstHolds->setCurrentItem(item);
+        lstHolds->scrollToItem(item, QAbstractItemView::PositionAtCenter);
     }
 }
 
@@ -791,8 +832,8 @@ void AdvisorWindow::ShowCharts() {
     }
     ChartsBackend* charts = Charts();
     ReturnChart returns = ReturnChartOf(m_stats, ExactReturn(*m_engine).Return.Value() * 100.0);
-    returns.playedColour = Felt;
-    returns.exactColour = Gold;
+    returns.playedColour = m_look.Strong;
+    returns.exactColour = m_look.Trim;
     returns.fonts = ChartFontsAt(10);
     charts->ShowReturn(chtReturn, returns);
     chtReturn->setAccessibleName(returns.title);
@@ -801,8 +842,8 @@ void AdvisorWindow::ShowCharts() {
     for (int c = 0; c < HandCategoryCount; ++c)
         categories << CategoryName(c);
     HandsChart hands = HandsChartOf(m_stats, categories);
-    hands.countColour = Felt;
-    hands.expectedColour = Gold;
+    hands.countColour = m_look.Strong;
+    hands.expectedColour = m_look.Trim;
     hands.fonts = ChartFontsAt(9);
     charts->ShowHands(chtHands, hands);
     chtHands->setAccessibleName(hands.title);
@@ -860,7 +901,7 @@ void AdvisorWindow::FillHolds(QTreeWidget* list, const std::array<int16_t, 5>& c
         if (h.Best)
             for (int c = 0; c < 3; ++c) {
                 item->setFont(c, bold);
-                item->setForeground(c, Felt);
+                item->setForeground(c, m_look.Strong);
             }
     }
 }
@@ -890,7 +931,7 @@ void AdvisorWindow::ShowHistory() {
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         if (v.IsMistake())
             for (int c = 0; c < 4; ++c)
-                item->setForeground(c, Warning);
+                item->setForeground(c, m_look.Warning);
     }
     if (lstHistory->topLevelItemCount() > 0)
         lstHistory->setCurrentItem(lstHistory->topLevelItem(0));
@@ -911,7 +952,8 @@ void AdvisorWindow::ShowHistoryHolds() {
         QTreeWidgetItem* item = lstHistoryHolds->topLevelItem(r);
         if (item->data(0, Qt::UserRole).toUInt() != hand.Held) continue;
         for (int c = 0; c < 3; ++c)
-            item->setBackground(c, QBrush(Highlight));
+            item->setBackground(c, QBrush(m_look.Marked));
+        lstHistoryHolds->setCurrentItem(item);
         lstHistoryHolds->scrollToItem(item, QAbstractItemView::PositionAtCenter);
     }
 }
@@ -929,12 +971,12 @@ void AdvisorWindow::ShowStrategy() {
                                                     locale.toString(qlonglong(met[i].Wrong))});
         for (int c : {0, 2, 3})
             item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-        if (met[i].Wrong > 0) item->setForeground(3, Warning);
+        if (met[i].Wrong > 0) item->setForeground(3, m_look.Warning);
         if (int(i) == deciding) {
             QFont bold = lstChart->font();
             bold.setBold(true);
             for (int c = 0; c < 4; ++c) {
-                item->setBackground(c, QBrush(Highlight));
+                item->setBackground(c, QBrush(m_look.Marked));
                 item->setFont(c, bold);
             }
         }

@@ -8,8 +8,10 @@
 
 #include "advisor/Advice.h"
 #include "advisor/AdvisorStatistics.h"
+#include "advisor/AdvisorStyle.h"
 #include "rules/TableObserver.h"
 
+#include <QPixmap>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -109,11 +111,15 @@ class AdvisorWindow : public QWidget, public TableObserver {
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    // The theme's surface round the pages, as the table is drawn on it.
+    void paintEvent(QPaintEvent* e) override;
     // Follows the table while it sits beside it.
     bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
     void CreateControls();
+    // The table's colours and surface, of the theme with that base number.
+    void ApplyLook(int theme);
     void AnalyseDeal();
     void ShowHolds();
     void ShowYourHold();
@@ -166,6 +172,8 @@ class AdvisorWindow : public QWidget, public TableObserver {
     std::optional<QPoint> m_besideOffset;
     bool m_dragging = false;
     QPoint m_dragOffset;
+    TableLook m_look;
+    QPixmap m_ground; // drawn at the first paint in a look
 };
 
 } // namespace advisor

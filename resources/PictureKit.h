@@ -74,6 +74,10 @@ void PaintCredits(QPainter& p, int number);      // 403..407, 501..503
 void PaintProgramIcon(QPainter& p);              // 32 x 32
 void PaintHandCursor(QPainter& p);               // 32 x 32
 
+// The surface a theme's table is drawn on, over 0, 0 to size, with the trim
+// round the edge of the borderless table.
+void PaintThemeSurface(QPainter& p, int base, const QSizeF& size);
+
 // Theme bases that have pictures.
 bool IsThemeBase(int base);
 

@@ -331,17 +331,20 @@ void WindowBox(QPainter& p, const QRectF& r, bool close, const ThemeStyle& s) {
     }
 }
 
-void PaintTable(QPainter& p, int base) {
-    const ThemeStyle s = StyleOf(base);
-    const QRectF all(0, 0, 663, 478);
-    Surface(p, base, all);
-
-    // Outer trim of the borderless window.
+// The outer trim of a borderless window over all.
+void WindowTrim(QPainter& p, const QRectF& all, const ThemeStyle& s) {
     p.setPen(QPen(s.trim, 2));
     p.setBrush(Qt::NoBrush);
     p.drawRect(all.adjusted(1, 1, -1, -1));
     p.setPen(QPen(QColor(0, 0, 0, 140), 1));
     p.drawRect(all.adjusted(3, 3, -3, -3));
+}
+
+void PaintTable(QPainter& p, int base) {
+    const ThemeStyle s = StyleOf(base);
+    const QRectF all(0, 0, 663, 478);
+    Surface(p, base, all);
+    WindowTrim(p, all, s);
 
     // Name in the corner where a title bar would be.
     DrawOutlinedText(p, QRectF(14, 3, 200, 20), Qt::AlignLeft | Qt::AlignVCenter,
@@ -568,6 +571,15 @@ PictureWordPlace HoldWord(int number) {
     const FittedWord fitted = FitWord(CurrentPictureWords().hold, box.adjusted(4, 0, -4, 0),
                                       SansFont(14, true), SmallestWordPixels);
     return {number, fitted.text, box, fitted.font, Qt::AlignCenter, fitted.fits};
+}
+
+void PaintThemeSurface(QPainter& p, int base, const QSizeF& size) {
+    const QRectF all(QPointF(0, 0), size);
+    p.save();
+    p.setClipRect(all);
+    Surface(p, base, all);
+    p.restore();
+    WindowTrim(p, all, StyleOf(base));
 }
 
 void PaintThemePicture(QPainter& p, int number) {

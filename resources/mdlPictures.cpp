@@ -128,6 +128,21 @@ QImage RenderBitmap(int number, qreal dpr) {
     return image;
 }
 
+QImage RenderThemeSurface(int base, const QSize& size, qreal dpr) {
+    if (size.isEmpty()) return {};
+    if (dpr <= 0) dpr = 1;
+    QImage image(QSize(qCeil(size.width() * dpr), qCeil(size.height() * dpr)),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    image.setDevicePixelRatio(dpr);
+    QPainter p(&image);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                     QPainter::SmoothPixmapTransform);
+    PaintThemeSurface(p, base, size); // an unknown base draws as the first theme
+    p.end();
+    return image;
+}
+
 namespace {
 
 // The picture controls ask again on every state change; drawing a table

@@ -36,6 +36,11 @@ QCursor HandCursor(qreal dpr = 0);
 QImage RenderBitmap(int number, qreal dpr);
 QImage RenderIcon(int number, int pixels);
 
+// The surface of a theme's table (felt, wood, brick, by its base number) at a
+// size of the caller's, with the table's trim round its edge: the ground of a
+// window that stands beside the table in the table's face. Not cached.
+QImage RenderThemeSurface(int base, const QSize& size, qreal dpr);
+
 // The words drawn into the pictures: the pay table's heading, the label of
 // the gamble's buttons, the large level pictures ("%1" the level, 1 to 6),
 // the eight buttons and the HOLD marker. English unless told otherwise.

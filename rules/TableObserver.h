@@ -41,6 +41,8 @@ struct TableSnapshot {
     int16_t RaiseMode = 0;
     // The language file the table's texts come from.
     QString LanguageFile;
+    // The picture theme the table is drawn in (its base number, 0 when none).
+    int16_t Theme = 0;
 };
 
 class TableObserver {

@@ -172,5 +172,6 @@ TableSnapshot frmVideoPoker::Snapshot() const {
     s.GuessesLeft = GuessesLeft(RaiseCount, MaxRaise, guessPending);
     s.RaiseMode = RaiseMode;
     s.LanguageFile = LanguageFile;
+    s.Theme = Theme;
     return s;
 }

@@ -279,7 +279,7 @@ void AdvisorTest::theVerdictStaysUntilTheNextDeal() {
     int marked = 0;
     for (int i = 0; i < 32; ++i) {
         QTreeWidgetItem* item = advisor->lstHolds->topLevelItem(i);
-        if (item->background(0).color() == QColor(255, 240, 176)) {
+        if (item->background(0).style() != Qt::NoBrush) {
             ++marked;
             QCOMPARE(item->data(0, Qt::UserRole).toUInt(), 1u);
         }
