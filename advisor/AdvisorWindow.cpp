@@ -157,6 +157,10 @@ AdvisorWindow::AdvisorWindow(QWidget* table, const std::array<QWidget*, 5>& card
     setFixedSize(Width, Height);
     CreateControls();
     marks = new BestHoldMarks(table, cards);
+    m_analysisTimer = new QTimer(this);
+    m_analysisTimer->setSingleShot(true);
+    m_analysisTimer->setInterval(16);
+    connect(m_analysisTimer, &QTimer::timeout, this, &AdvisorWindow::FinishAnalysis);
     table->installEventFilter(this);
     if (m_attach) m_attach(this);
 }
@@ -369,12 +373,13 @@ void AdvisorWindow::InitForm(const TableSnapshot& table) {
     PlaceBesideTable();
     // Opened in the middle of a hand: what the table shows now.
     if (table.Mode == ModeHold)
-        AnalyseDeal();
+        AnalyseDeal(table.Cards, table.Bet);
     else
         ModeEntered(table);
 }
 
 void AdvisorWindow::SetCaptions() {
+    FinishAnalysis();
     const QString title = AdvisorText("Advisor");
     setWindowTitle(AppTitle + QStringLiteral(" - ") + title);
     setAccessibleName(title);
@@ -445,6 +450,19 @@ void AdvisorWindow::showEvent(QShowEvent* e) {
 bool AdvisorWindow::eventFilter(QObject* watched, QEvent* e) {
     if (watched == m_table && e->type() == QEvent::Move && m_besideOffset)
         move(m_table->frameGeometry().topLeft() + *m_besideOffset);
+    // The table paints and flushes as it handles the request; the queued
+    // analysis runs after that.
+    if (watched == m_table && e->type() == QEvent::UpdateRequest && m_pendingDeal &&
+        !m_analysisQueued) {
+        m_analysisQueued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_analysisQueued = false;
+                FinishAnalysis();
+            },
+            Qt::QueuedConnection);
+    }
     return QWidget::eventFilter(watched, e);
 }
 
@@ -509,6 +527,7 @@ void AdvisorWindow::keyPressEvent(QKeyEvent* e) {
 }
 
 void AdvisorWindow::ModeEntered(const TableSnapshot& table) {
+    FinishAnalysis();
     m_now = table;
     const int mode = table.Mode;
     if (mode == ModeInsertCoin && AdvisorTextsLanguage() != table.LanguageFile) {
@@ -539,23 +558,27 @@ void AdvisorWindow::ModeEntered(const TableSnapshot& table) {
 }
 
 void AdvisorWindow::HandScored(const TableSnapshot& table) {
+    FinishAnalysis();
     m_now = table;
-    if (table.Mode == ModeHold) AnalyseDeal();
+    if (table.Mode == ModeHold) AnalyseDealSoon(table);
     if (table.Mode == ModeDraw) RecordDraw();
 }
 
 void AdvisorWindow::HoldsChanged(const TableSnapshot& table) {
+    FinishAnalysis();
     m_now = table;
     m_warnedMask = -1;
     ShowYourHold();
 }
 
 void AdvisorWindow::GuessDealt(const TableSnapshot& table, int16_t guess) {
+    FinishAnalysis();
     m_now = table;
     RecordGuess(guess);
 }
 
 bool AdvisorWindow::DrawAllowed(const TableSnapshot& table) {
+    FinishAnalysis();
     m_now = table;
     if (!m_stats.WarnBeforeDraw || !m_hasDeal) return true;
     const unsigned held = table.HeldMask;
@@ -571,9 +594,29 @@ bool AdvisorWindow::DrawAllowed(const TableSnapshot& table) {
     return false;
 }
 
-void AdvisorWindow::AnalyseDeal() {
-    m_dealt = m_now.Cards;
-    m_dealtBet = m_now.Bet;
+void AdvisorWindow::AnalyseDealSoon(const TableSnapshot& deal) {
+    // Nothing of the table is waiting to reach the screen while it is hidden
+    // or minimised.
+    const QWindow* window = m_table->windowHandle();
+    if (!m_table->isVisible() || !window || !window->isExposed()) {
+        AnalyseDeal(deal.Cards, deal.Bet);
+        return;
+    }
+    m_pendingDeal = PendingDeal{deal.Cards, deal.Bet};
+    m_analysisTimer->start();
+}
+
+void AdvisorWindow::FinishAnalysis() {
+    if (!m_pendingDeal) return;
+    const PendingDeal deal = *m_pendingDeal;
+    m_pendingDeal.reset();
+    m_analysisTimer->stop();
+    AnalyseDeal(deal.Cards, deal.Bet);
+}
+
+void AdvisorWindow::AnalyseDeal(const std::array<int16_t, 5>& cards, int16_t bet) {
+    m_dealt = cards;
+    m_dealtBet = bet;
     m_values = m_engine->AnalyseHand(m_dealt);
     m_hasDeal = true;
     m_lastDraw.reset();
@@ -584,6 +627,7 @@ void AdvisorWindow::AnalyseDeal() {
 }
 
 void AdvisorWindow::ShowHolds() {
+    FinishAnalysis();
     lstHolds->clear();
     if (!m_hasDeal) {
         lblWarning->clear();
@@ -634,6 +678,7 @@ void AdvisorWindow::MarkHeldRow(unsigned held) {
 }
 
 void AdvisorWindow::ShowYourHold() {
+    FinishAnalysis();
     if (!m_hasDeal) return;
     lblVerdict->hide();
     lblYourHold->show();
@@ -959,6 +1004,7 @@ void AdvisorWindow::ShowHistoryHolds() {
 }
 
 void AdvisorWindow::ShowStrategy() {
+    FinishAnalysis();
     const std::vector<std::string>& lines = ChartLines(m_engine->Pays());
     const std::vector<LineRecord> met = LinesMet(*m_engine, m_stats.Log);
     const int deciding = m_hasDeal ? ApplyChart(m_dealt, m_engine->Pays()).Line : -1;

@@ -23,6 +23,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
+class QTimer;
 class QTreeWidget;
 
 namespace advisor {
@@ -59,6 +60,9 @@ class AdvisorWindow : public QWidget, public TableObserver {
     const GambleAdvice& Gamble() const { return m_gamble; }
     // The held mask a warning holds the draw for; -1 when none.
     int WarnedMask() const { return m_warnedMask; }
+    // A deal waits for its analysis: the table shows it first, and the
+    // Advisor values it once the table has painted (or anything reads it).
+    bool AnalysisPending() const { return m_pendingDeal.has_value(); }
 
     QLabel* lblWindowTitle = nullptr;
     QTabWidget* tabPages = nullptr;
@@ -120,7 +124,12 @@ class AdvisorWindow : public QWidget, public TableObserver {
     void CreateControls();
     // The table's colours and surface, of the theme with that base number.
     void ApplyLook(int theme);
-    void AnalyseDeal();
+    // Values the dealt hand now, or after the table's next paint while the
+    // table is on the screen.
+    void AnalyseDealSoon(const TableSnapshot& deal);
+    // Runs a waiting analysis at once: before anything reads it.
+    void FinishAnalysis();
+    void AnalyseDeal(const std::array<int16_t, 5>& cards, int16_t bet);
     void ShowHolds();
     void ShowYourHold();
     void ShowVerdict();
@@ -156,6 +165,16 @@ class AdvisorWindow : public QWidget, public TableObserver {
     int m_dealtBet = 0;
     strategy::HoldValues m_values;
     bool m_hasDeal = false;
+    // The deal HandScored told of, still to be analysed.
+    struct PendingDeal {
+        std::array<int16_t, 5> Cards{};
+        int16_t Bet = 0;
+    };
+    std::optional<PendingDeal> m_pendingDeal;
+    // The run after the table's paint is queued.
+    bool m_analysisQueued = false;
+    // In case the table has nothing to paint.
+    QTimer* m_analysisTimer = nullptr;
     // The hand drawn last, shown until the next deal: the hold and the final hand.
     struct LastDraw {
         unsigned Held = 0;

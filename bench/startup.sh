@@ -13,6 +13,11 @@
 #   advisor   F2 on the table to the Advisor painted, the first opening of
 #             a start and a later one (needs the XTEST library of the
 #             benchmarks: scripts/deps.sh libxcb-xtest0-dev; left out without)
+#   deal      the first deal of a game, Enter to the fifth card painted on
+#             the table and to the table's paint after it (the dealer and
+#             the message: the deal done), with the Advisor open and closed;
+#             with it open, the Advisor's last paint after the deal done; and
+#             the processor time of the second after Enter (XTEST as above)
 #   reference exec to Aisleriot's first window painted, and its peak memory
 #             one second after
 # Every figure is the median of the rounds. One run of each program comes
@@ -30,7 +35,7 @@ rounds=${1:-12}
 if [ "${QUINTALOR_BENCH_INNER:-0}" != 1 ]; then
     cmake -S "$here" -B "$build" -G Ninja >/dev/null
     cmake --build "$build" --target quintalor bench_paint_watch quintalor_data quintalor_sounds >/dev/null
-    cmake --build "$build" --target bench_key_paint_watch >/dev/null 2>&1 || true
+    cmake --build "$build" --target bench_key_paint_watch bench_deal_paint_watch >/dev/null 2>&1 || true
     export QUINTALOR_BENCH_INNER=1
     if [ -z "${DISPLAY:-}" ]; then
         exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- "$0" "$rounds"
@@ -41,6 +46,8 @@ fi
 watch=$build/bin/bench_paint_watch
 keys=$build/bin/bench_key_paint_watch
 [ -x "$keys" ] || keys=
+deals=$build/bin/bench_deal_paint_watch
+[ -x "$deals" ] || deals=
 scratch=$(mktemp -d)
 trap '[ -n "${QUINTALOR_BENCH_KEEP:-}" ] && cp "$scratch/results" "$QUINTALOR_BENCH_KEEP"; rm -rf "$scratch"' EXIT
 reference=$(command -v aisleriot || ls /usr/games/sol 2>/dev/null || true)
@@ -78,6 +85,26 @@ advisor() {
         >>"$scratch/results"
 }
 
+# deal <binary> <label> <open|closed> <round>: appends "label-deal-open round
+# card done advisor cpu" to results: F2 (open) 1.8 s after the table paints,
+# N for a new game of 100 credits 2.6 s after it, Enter 3.4 s after it; each
+# figure from Enter.
+deal() {
+    local out vars config press=n@2600,Return@3400
+    vars=$(fresh)
+    config=${vars#*XDG_CONFIG_HOME=}
+    config=${config%% *}
+    mkdir -p "$config/Quintalor"
+    printf '[Game%%20Settings]\nStart%%20Credit=100\n' >"$config/Quintalor/Quintalor.conf"
+    [ "$3" = open ] && press=F2@1800,$press
+    # shellcheck disable=SC2086
+    out=$(env $vars "$deals" --after 663x478 --rect 663x478:524,220,125,177 --window 372x478 \
+        --press "$press" -- "$1" 2>/dev/null) || true
+    echo "$2-deal-$3 $4 $(awk '$1 == "rect" {r = $2} $1 == "next" {n = $2} $1 == "window" {w = $2}
+        $1 == "cpu" {c = $2} END {print r, n, (w == "none" || w == "" || n == "none") ? "none" : w - n, c}' <<<"$out")" \
+        >>"$scratch/results"
+}
+
 reference_run() {
     local out
     # shellcheck disable=SC2046
@@ -98,11 +125,32 @@ for i in $(seq "$rounds"); do
         advisor "$build/bin/quintalor" quintalor
         [ -n "${QUINTALOR_BASELINE:-}" ] && advisor "$QUINTALOR_BASELINE" baseline
     fi
+    if [ -n "$deals" ]; then
+        # Open and closed take turns at going first.
+        order="open closed"
+        [ $((i % 2)) = 0 ] && order="closed open"
+        for way in $order; do
+            deal "$build/bin/quintalor" quintalor "$way" "$i"
+            [ -n "${QUINTALOR_BASELINE:-}" ] && deal "$QUINTALOR_BASELINE" baseline "$way" "$i"
+        done
+    fi
 done
 
 median() { sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 col() { awk -v l="$1" -v c="$2" '$1 == l && $c ~ /^-?[0-9.]+$/ {print $c}' "$scratch/results" | median; }
 sum() { awk -v l="$1" -v c="$2" '$1 == l {n += $c} END {print n + 0}' "$scratch/results"; }
+# The spread of a column: its first and third quartiles, "q1-q3".
+spread() {
+    awk -v l="$1" -v c="$2" '$1 == l && $c ~ /^-?[0-9.]+$/ {print $c}' "$scratch/results" | sort -g |
+        awk '{v[NR] = $1} END {if (NR) printf "%.1f-%.1f", v[int((NR + 3) / 4)], v[int((3 * NR + 3) / 4)]}'
+}
+# The median of the differences, round by round, of column c of label a less
+# that of label b.
+paired() {
+    awk -v a="$1" -v b="$2" -v c="$3" '($1 == a || $1 == b) && $c ~ /^-?[0-9.]+$/ {v[$1, $2] = $c}
+        END {for (k in v) {split(k, p, SUBSEP); if (p[1] == a && (b, p[2]) in v) print v[k] - v[b, p[2]]}}' \
+        "$scratch/results" | median
+}
 
 echo "$rounds rounds, interleaved, medians (session bus: ${DBUS_SESSION_BUS_ADDRESS:+yes})"
 ref_paint= ref_peak=
@@ -128,10 +176,23 @@ for label in quintalor baseline; do
     echo
     echo "$label splash first painted blank in $(sum "$label" 5) of $rounds starts"
     if grep -q "^$label-advisor " "$scratch/results"; then
-        printf '%-10s F2 -> Advisor painted: first %6.1f ms, later %6.1f ms (%s and %s of %d with no paint)\n' \
-            "$label" "$(col "$label-advisor" 2)" "$(col "$label-advisor" 3)" \
+        printf '%-10s F2 -> Advisor painted: first %6.1f ms (%s), later %6.1f ms (%s) (%s and %s of %d with no paint)\n' \
+            "$label" "$(col "$label-advisor" 2)" "$(spread "$label-advisor" 2)" \
+            "$(col "$label-advisor" 3)" "$(spread "$label-advisor" 3)" \
             "$(awk -v l="$label-advisor" '$1 == l && ($2 == "none" || $2 == "") {n++} END {print n + 0}' "$scratch/results")" \
             "$(awk -v l="$label-advisor" '$1 == l && ($3 == "none" || $3 == "") {n++} END {print n + 0}' "$scratch/results")" \
             "$rounds"
+    fi
+    if grep -q "^$label-deal-open " "$scratch/results"; then
+        o=$label-deal-open c=$label-deal-closed
+        printf '%-10s deal, Enter -> fifth card: open %6.1f ms (%s), closed %6.1f ms (%s), open later by %+.1f ms\n' \
+            "$label" "$(col $o 3)" "$(spread $o 3)" "$(col $c 3)" "$(spread $c 3)" "$(paired $o $c 3)"
+        printf '%-10s deal, Enter -> deal done on the table: open %6.1f ms (%s), closed %6.1f ms (%s), open later by %+.1f ms\n' \
+            "$label" "$(col $o 4)" "$(spread $o 4)" "$(col $c 4)" "$(spread $c 4)" "$(paired $o $c 4)"
+        printf '%-10s deal, Advisor painted %.1f ms (%s) after the deal done (%s of %d with no paint)\n' \
+            "$label" "$(col $o 5)" "$(spread $o 5)" \
+            "$(awk -v l=$o '$1 == l && $5 !~ /^-?[0-9.]+$/ {n++} END {print n + 0}' "$scratch/results")" "$rounds"
+        printf '%-10s deal, processor in the second after Enter: open %6.1f ms (%s), closed %6.1f ms (%s), open more by %+.1f ms\n' \
+            "$label" "$(col $o 6)" "$(spread $o 6)" "$(col $c 6)" "$(spread $c 6)" "$(paired $o $c 6)"
     fi
 done

@@ -1,5 +1,6 @@
 // The Advisor driven by a scripted stream of table snapshots, with no table:
-// a plain widget stands in for the table and five more for its cards.
+// a plain widget on the screen stands in for the table and five more for its
+// cards.
 
 #include "advisor/AdvisorWindow.h"
 #include "advisor/BestHoldMarks.h"
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
+#include <functional>
 #include <initializer_list>
 
 using namespace advisor;
@@ -33,10 +35,19 @@ uint64_t Seen(std::initializer_list<int> cards) {
     return seen;
 }
 
+// Notes, at each of its paints, whether the Advisor had a deal still to value.
+struct PaintedTable : QWidget {
+    std::function<bool()> pending;
+    QList<bool> pendingAtPaints;
+    void paintEvent(QPaintEvent*) override {
+        if (pending) pendingAtPaints << pending();
+    }
+};
+
 struct StandInTable {
     platform::ScopedScriptedPlatform os;
     QTemporaryDir data;
-    QWidget table;
+    PaintedTable table;
     std::array<QWidget*, 5> cards{};
     std::unique_ptr<AdvisorWindow> advisor;
 
@@ -49,11 +60,20 @@ struct StandInTable {
             cards[p]->setGeometry(12 + 128 * p, 220, 125, 177);
         }
         table.show();
+        if (!QTest::qWaitForWindowExposed(&table)) qFatal("the stand-in table is not shown");
         advisor = std::make_unique<AdvisorWindow>(&table, cards);
+        table.pending = [this] { return advisor->AnalysisPending(); };
         TableSnapshot start;
         start.Mode = ModePlaceBet;
         start.LanguageFile = "ENGLISH.LNG";
         advisor->InitForm(start);
+    }
+    // The table paints what it has shown of the hand; the posted events run,
+    // and no timer.
+    void Paint() {
+        table.update();
+        for (int pass = 0; pass < 3; ++pass)
+            QCoreApplication::sendPostedEvents();
     }
     ~StandInTable() {
         advisor.reset();
@@ -67,6 +87,7 @@ class AdvisorSnapshotsTest : public QObject {
     Q_OBJECT
   private Q_SLOTS:
     void aHandFromSnapshots();
+    void theDealIsValuedAfterTheTablePaints();
     void aGambleFromSnapshots();
 };
 
@@ -83,6 +104,7 @@ void AdvisorSnapshotsTest::aHandFromSnapshots() {
     s.Cards = Cards({Hearts(11), Diamonds(11), Clubs(2), Spades(5), Diamonds(9)});
     s.SeenCards = Seen({Hearts(11), Diamonds(11), Clubs(2), Spades(5), Diamonds(9)});
     t.advisor->HandScored(s);
+    t.Paint();
     QCOMPARE(t.advisor->lstHolds->topLevelItemCount(), 32);
     QCOMPARE(t.advisor->marks->MarkedMask(), 0b00011u);
     QVERIFY(t.advisor->marks->isVisible());
@@ -108,6 +130,69 @@ void AdvisorSnapshotsTest::aHandFromSnapshots() {
     QCOMPARE(st.Mistakes[MistakeTooFew], int64_t(1));
     QCOMPARE(st.MistakeCount(), int64_t(1));
     QVERIFY(st.LostValue() > 0);
+}
+
+// The table's cards reach the screen before the Advisor values them; what
+// asks for the values first gets them at once, of the deal just scored.
+void AdvisorSnapshotsTest::theDealIsValuedAfterTheTablePaints() {
+    StandInTable t;
+    t.advisor->chkWarn->setChecked(true);
+    TableSnapshot s;
+    s.Mode = ModeBetPlaced;
+    t.advisor->ModeEntered(s);
+    s.Mode = ModeHold;
+    s.Cards = Cards({Hearts(11), Diamonds(11), Clubs(2), Spades(5), Diamonds(9)});
+    t.advisor->HandScored(s);
+    QVERIFY(t.advisor->AnalysisPending());
+    QCOMPARE(t.advisor->lstHolds->topLevelItemCount(), 0);
+    t.table.pendingAtPaints.clear();
+    t.Paint();
+    QCOMPARE(t.table.pendingAtPaints.value(0, false), true);
+    QVERIFY(!t.advisor->AnalysisPending());
+    QCOMPARE(t.advisor->marks->MarkedMask(), 0b00011u);
+
+    // The next deal, drawn with nothing held before any paint: the warning
+    // weighs this deal's values, not the last one's.
+    s.Mode = ModeBetPlaced;
+    t.advisor->ModeEntered(s);
+    s.Mode = ModeHold;
+    s.Cards = Cards({Hearts(2), Hearts(5), Hearts(7), Hearts(9), Hearts(11)});
+    t.advisor->HandScored(s);
+    QVERIFY(t.advisor->AnalysisPending());
+    s.HeldMask = 0b11111;
+    QVERIFY(t.advisor->DrawAllowed(s)); // the dealt flush is the best hold
+    QVERIFY(!t.advisor->AnalysisPending());
+    QCOMPARE(t.advisor->marks->MarkedMask(), 0b11111u);
+    s.Mode = ModeDraw;
+    s.Win = Currency::FromUnits(7);
+    t.advisor->HandScored(s);
+    QCOMPARE(t.advisor->Statistics().MistakeCount(), int64_t(0));
+    QCOMPARE(t.advisor->Statistics().Counts[HandFlush], int64_t(1));
+
+    // Scored and drawn at once, with no paint between.
+    s.Mode = ModeBetPlaced;
+    t.advisor->ModeEntered(s);
+    s.Mode = ModeHold;
+    s.HeldMask = 0;
+    s.Cards = Cards({Spades(2), Hearts(7), Clubs(9), Diamonds(4), Spades(13)});
+    t.advisor->HandScored(s);
+    QVERIFY(t.advisor->AnalysisPending());
+    s.HeldMask = 0b00001;
+    t.advisor->HoldsChanged(s);
+    QVERIFY(!t.advisor->AnalysisPending());
+    QVERIFY(!t.advisor->DrawAllowed(s)); // a lone deuce is not the best hold here
+    QCOMPARE(t.advisor->WarnedMask(), 1);
+
+    // A table with nothing to paint after the deal: the values come all the same.
+    s.Mode = ModeBetPlaced;
+    t.advisor->ModeEntered(s);
+    t.Paint();
+    s.Mode = ModeHold;
+    s.HeldMask = 0;
+    s.Cards = Cards({Hearts(11), Diamonds(11), Clubs(2), Spades(5), Diamonds(9)});
+    t.advisor->HandScored(s);
+    QTRY_VERIFY(!t.advisor->AnalysisPending());
+    QCOMPARE(t.advisor->marks->MarkedMask(), 0b00011u);
 }
 
 // A win, the raise that deals a seven, then two guesses on the queen and
