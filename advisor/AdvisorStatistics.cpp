@@ -89,6 +89,11 @@ bool CouldComeFromPlay(const AdvisorStatistics& s) {
         s.BestValue > topPay + slack || s.HeldValue > topPay + slack ||
         s.BestValue + 1e-6 < s.HeldValue || s.HistoryStep < 1)
         return false;
+    // Every stake risked was won or lost; with no guess nothing was.
+    if (s.GambleRisked != s.GambleWon + s.GambleLost || (s.Guesses == 0 && s.GambleRisked != 0) ||
+        (s.GuessesRight == 0 && s.GambleWon != 0) ||
+        (s.Guesses == s.GuessesRight && s.GambleLost != 0))
+        return false;
     // The running return after a hand, at most the top pay per bet.
     int64_t last = 0;
     for (const auto& [hand, value] : s.History) {
@@ -114,6 +119,13 @@ bool Parse(const QByteArray& bytes, AdvisorStatistics& s) {
         !ReadCount(o.value("gambleWon"), s.GambleWon) ||
         !ReadCount(o.value("gambleLost"), s.GambleLost) ||
         !ReadCount(o.value("historyStep"), s.HistoryStep) || !o.value("warn").isBool())
+        return false;
+    // Files written before the stakes risked were kept: every stake was won
+    // or lost, so their sum is the stakes risked.
+    const QJsonValue risked = o.value("gambleRisked");
+    if (risked.isUndefined())
+        s.GambleRisked = s.GambleWon + s.GambleLost;
+    else if (!ReadCount(risked, s.GambleRisked))
         return false;
     s.WarnBeforeDraw = o.value("warn").toBool();
     const QJsonArray history = o.value("history").toArray();
@@ -169,6 +181,7 @@ void AdvisorStatistics::RecordHand(int bet, int category, int64_t paid, double h
 
 void AdvisorStatistics::RecordGuess(bool right, bool worseGuess, int64_t stake) {
     ++Guesses;
+    GambleRisked += stake;
     if (right) {
         ++GuessesRight;
         GambleWon += stake;
@@ -220,6 +233,7 @@ bool SaveStatistics(const QString& path, const AdvisorStatistics& s) {
     o.insert("expected", ToArray(s.Expected));
     o.insert("guesses", double(s.Guesses));
     o.insert("guessesRight", double(s.GuessesRight));
+    o.insert("gambleRisked", double(s.GambleRisked));
     o.insert("gambleWon", double(s.GambleWon));
     o.insert("gambleLost", double(s.GambleLost));
     o.insert("historyStep", double(s.HistoryStep));

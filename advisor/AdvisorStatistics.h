@@ -25,7 +25,10 @@ struct AdvisorStatistics {
     std::array<double, HandCategoryCount>
         Expected{}; // their expected counts, from the holds played
     int64_t Guesses = 0, GuessesRight = 0;
-    int64_t GambleWon = 0, GambleLost = 0; // credits
+    // Credits: the stakes of every guess (the win put at risk), and of them
+    // those of the right guesses (each won its stake again) and of the wrong
+    // ones (each lost its stake). Every stake is in one of the two.
+    int64_t GambleRisked = 0, GambleWon = 0, GambleLost = 0;
     // The running return (paid / staked) after a hand, thinned evenly to at
     // most MaxHistory points: (hand number, return).
     static constexpr int MaxHistory = 2000;
@@ -43,6 +46,7 @@ struct AdvisorStatistics {
     // chances: the chance of each final category for the hold played.
     void RecordHand(int bet, int category, int64_t paid, double heldValue, double bestValue,
                     int mistake, const std::array<double, HandCategoryCount>& chances);
+    // stake: the win the guess puts at risk, in credits.
     void RecordGuess(bool right, bool worseGuess, int64_t stake);
     // Back to no hands, keeping the player's choices.
     void Clear();

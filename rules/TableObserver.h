@@ -39,6 +39,8 @@ struct TableSnapshot {
     int GuessesLeft = 0;
     // 0 HIGHER/LOWER, 1 RED/BLACK (the setting).
     int16_t RaiseMode = 0;
+    // The setting MaxRaise (1..5): how far a win may be gambled.
+    int16_t MaxRaise = 0;
     // The language file the table's texts come from.
     QString LanguageFile;
     // The picture theme the table is drawn in (its base number, 0 when none).

@@ -630,12 +630,13 @@ const GambledGame& GambledGames::Of(GambleMode mode, int maxRaise) const {
     return Games.front();
 }
 
-GambledGames PlayGambledGame(const StrategyEngine& engine) {
-    return PlayGambledGame(engine, DealClasses());
+GambledGames PlayGambledGame(const StrategyEngine& engine, const std::atomic<bool>* stop) {
+    return PlayGambledGame(engine, DealClasses(), PlayedHold, stop);
 }
 
 GambledGames PlayGambledGame(const StrategyEngine& engine, const std::vector<DealClass>& deals,
-                             TiedHoldChoice choice) {
+                             TiedHoldChoice choice, const std::atomic<bool>* stop) {
+    const auto stopped = [stop] { return stop && stop->load(std::memory_order_relaxed); };
     const PayTable& pays = engine.Pays();
     SeenSums shared;
     shared.Wins.assign(SeenEntries, 0);
@@ -658,7 +659,7 @@ GambledGames PlayGambledGame(const StrategyEngine& engine, const std::vector<Dea
         DealValues::Values low{}, high{};
         HoldValues v;
         constexpr size_t Chunk = 64;
-        for (size_t from; (from = nextDeal.fetch_add(Chunk)) < deals.size();)
+        for (size_t from; !stopped() && (from = nextDeal.fetch_add(Chunk)) < deals.size();)
             for (size_t i = from; i < std::min(deals.size(), from + Chunk); ++i) {
                 engine.AnalyseHand(deals[i].Cards, v);
                 if (!choice || std::popcount(v.BestHolds) < 2) {
@@ -714,6 +715,8 @@ GambledGames PlayGambledGame(const StrategyEngine& engine, const std::vector<Dea
         sums.AllPay2 += local.AllPay2;
     });
 
+    if (stopped()) return {};
+
     // Every seen rank multiset once.
     RunSums higherLower;
     std::atomic<int> nextIndex{SeenOffset[5]};
@@ -721,7 +724,7 @@ GambledGames PlayGambledGame(const StrategyEngine& engine, const std::vector<Dea
         auto runs = std::make_unique<HigherLowerRuns>();
         RunSums local;
         constexpr int Chunk = 4096;
-        for (int from; (from = nextIndex.fetch_add(Chunk)) < SeenEntries;)
+        for (int from; !stopped() && (from = nextIndex.fetch_add(Chunk)) < SeenEntries;)
             for (int i = from; i < std::min(SeenEntries, from + Chunk); ++i) {
                 if (!shared.Wins[size_t(i)] && !shared.Pay[size_t(i)]) continue;
                 const int n = int(std::upper_bound(SeenOffset.begin(), SeenOffset.end(), i) -
@@ -738,6 +741,7 @@ GambledGames PlayGambledGame(const StrategyEngine& engine, const std::vector<Dea
         const std::lock_guard<std::mutex> lock(merge);
         higherLower.Merge(local);
     });
+    if (stopped()) return {};
     RunSums redBlack;
     for (int n = 0; n <= MaxSeen; ++n)
         for (int red = 0; red <= n; ++red)

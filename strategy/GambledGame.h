@@ -16,6 +16,7 @@
 #include "strategy/HoldRanking.h"
 #include "strategy/StrategyEngine.h"
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -74,8 +75,10 @@ using TiedHoldChoice = unsigned (*)(const std::array<int16_t, 5>& cards, const H
 
 // All deals of the game, every mode and MaxRaise in one pass, the tied holds
 // chosen by PlayedHold (HoldRanking.h): about fifteen seconds of processor
-// time, shared out over the cores.
-GambledGames PlayGambledGame(const StrategyEngine& engine);
+// time, shared out over the cores. stop, when given, may be set from another
+// thread: the pass then ends within milliseconds and gives no games (Games
+// empty) and nothing else meaningful.
+GambledGames PlayGambledGame(const StrategyEngine& engine, const std::atomic<bool>* stop = nullptr);
 // The same over some deal classes only, each standing for its weight of deals:
 // the figures are then per deal of those classes. A class with tied best
 // holds is played as each of its deals (SuitChanges), with that deal's own
@@ -83,6 +86,7 @@ GambledGames PlayGambledGame(const StrategyEngine& engine);
 // class is played as a whole with the first of its ranked holds (RankHolds),
 // and the figures over the ties are not filled.
 GambledGames PlayGambledGame(const StrategyEngine& engine, const std::vector<DealClass>& deals,
-                             TiedHoldChoice choice = PlayedHold);
+                             TiedHoldChoice choice = PlayedHold,
+                             const std::atomic<bool>* stop = nullptr);
 
 } // namespace strategy

@@ -171,6 +171,7 @@ TableSnapshot frmVideoPoker::Snapshot() const {
         s.PreviousCard = Hand[previous - 1].Number;
     s.GuessesLeft = GuessesLeft(RaiseCount, MaxRaise, guessPending);
     s.RaiseMode = RaiseMode;
+    s.MaxRaise = MaxRaise;
     s.LanguageFile = LanguageFile;
     s.Theme = Theme;
     return s;

@@ -507,6 +507,7 @@ void AdvisorTest::guessesAndHandsAreCounted() {
     QCOMPARE(s.Expected[HandFlush], 1.0); // all five held: the flush is sure
     QCOMPARE(s.Guesses, int64_t(2));
     QCOMPARE(s.GuessesRight, int64_t(1));
+    QCOMPARE(s.GambleRisked, int64_t(21 + 42));
     QCOMPARE(s.GambleWon, int64_t(21));
     QCOMPARE(s.GambleLost, int64_t(42));
     QCOMPARE(s.Mistakes[MistakeGuess], int64_t(1));

@@ -48,6 +48,7 @@ AdvisorStatistics Played(int hands) {
                      n % 3 == 0 ? MistakeOther : -1, Chances());
     }
     s.RecordGuess(true, false, 14);
+    s.RecordGuess(false, true, 28);
     return s;
 }
 
@@ -94,6 +95,12 @@ class StatisticsFileTest : public QObject {
             << 30 << Change([](AdvisorStatistics& s) { s.Staked = 66 * s.Hands; }) << false;
         QTest::newRow("a return above the top pay")
             << 30 << Change([](AdvisorStatistics& s) { s.History.back().second = 501; }) << false;
+        QTest::newRow("stakes risked neither won nor lost")
+            << 30 << Change([](AdvisorStatistics& s) { ++s.GambleRisked; }) << false;
+        QTest::newRow("a stake lost with every guess right")
+            << 30 << Change([](AdvisorStatistics& s) { s.GuessesRight = s.Guesses; }) << false;
+        QTest::newRow("stakes won without a right guess")
+            << 30 << Change([](AdvisorStatistics& s) { s.GuessesRight = 0; }) << false;
     }
     void numbersPlayCannotProduceAreRefused() {
         QFETCH(int, hands);
@@ -117,6 +124,32 @@ class StatisticsFileTest : public QObject {
         QVERIFY(read == AdvisorStatistics());
         QVERIFY(!QFileInfo::exists(path));
         QCOMPARE(ReadBytes(path + ".damaged"), bytes);
+    }
+
+    // A file of the same version written before the stakes risked were
+    // kept: every stake was won or lost, so it loads with their sum.
+    void aFileWithoutTheStakesRiskedLoads() {
+        const AdvisorStatistics written = Played(30);
+        QCOMPARE(written.GambleRisked, int64_t(14 + 28));
+        const QString path = StatisticsPath();
+        QVERIFY(SaveStatistics(path, written));
+        QByteArray bytes = ReadBytes(path);
+        const qsizetype at = bytes.indexOf("\"gambleRisked\"");
+        QVERIFY(at > 0);
+        bytes.remove(at, bytes.indexOf('\n', at) - at + 1);
+        QVERIFY(!bytes.contains("gambleRisked"));
+        WriteBytes(path, bytes);
+        AdvisorStatistics read;
+        QCOMPARE(LoadStatistics(path, read), StatisticsLoad::Loaded);
+        QVERIFY(read == written);
+        // Counted on from there, and kept.
+        read.RecordGuess(true, false, 56);
+        QVERIFY(SaveStatistics(path, read));
+        AdvisorStatistics again;
+        QCOMPARE(LoadStatistics(path, again), StatisticsLoad::Loaded);
+        QCOMPARE(again.GambleRisked, int64_t(14 + 28 + 56));
+        QCOMPARE(again.GambleWon, int64_t(14 + 56));
+        QCOMPARE(again.GambleLost, int64_t(28));
     }
 
     void refusedEntriesAreSetAside_data() {

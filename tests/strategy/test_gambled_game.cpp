@@ -12,8 +12,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <set>
+#include <thread>
 
 using namespace strategy;
 
@@ -238,6 +240,23 @@ class TestGambledGame : public QObject {
         StrategyEngine engine;
         const GambledGames g = PlayGambledGame(engine, {{ParseHand("7c 7d Kh Qs 2c"), 1}});
         QCOMPARE(g.Of(GambleRedBlack, 1).Return, g.Of(GambleRedBlack, 2).Return);
+    }
+
+    // A pass told to stop, before it begins or while it runs over the whole
+    // game, ends with no games rather than with figures of part of the deals.
+    void AStoppedPassGivesNoGames() {
+        StrategyEngine engine;
+        std::atomic<bool> stop{true};
+        QVERIFY(PlayGambledGame(engine, &stop).Games.empty());
+        stop = false;
+        QVERIFY(!PlayGambledGame(engine, {{ParseHand("7c 7d Kh Qs 2c"), 1}}, PlayedHold, &stop)
+                     .Games.empty());
+        GambledGames whole;
+        std::thread pass([&] { whole = PlayGambledGame(engine, &stop); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        stop = true;
+        pass.join();
+        QVERIFY(whole.Games.empty());
     }
 };
 
