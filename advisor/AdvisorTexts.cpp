@@ -8,7 +8,7 @@
 namespace advisor {
 
 // %1, %2 ... stand for the numbers filled in.
-constexpr std::array<AdvisorTextKey, 76> AdvisorTextKeys = {{
+constexpr std::array<AdvisorTextKey, 112> AdvisorTextKeys = {{
     {"Advisor", "Advisor"},
     {"Open Advisor", "Open the Advisor (F2)"},
     {"Close Advisor", "Close the Advisor (F2)"},
@@ -90,8 +90,46 @@ constexpr std::array<AdvisorTextKey, 76> AdvisorTextKeys = {{
     {"Damaged Not Kept",
      "The Advisor's statistics file was damaged and could not be kept. The statistics start "
      "afresh."},
-    {"Cannot Save",
-     "The Advisor's statistics cannot be saved. They are counted until the Advisor closes."},
+    {"Cannot Save", "The Advisor's statistics cannot be saved. They are counted until the Advisor "
+                    "closes."}, // The strategy chart's lines (ChartWording): a made hand, the
+                                // shapes
+    // kept, so many cards (%1) to a hand with its rank sets (%2) or its ways.
+    {"Chart Top Straight Flush", "top straight flush"},
+    {"Chart Straight Flush", "straight flush"},
+    {"Chart Four Of A Kind", "four of a kind"},
+    {"Chart Full House", "full house"},
+    {"Chart Flush", "flush"},
+    {"Chart Straight", "straight"},
+    {"Chart Three Of A Kind", "three of a kind"},
+    {"Chart Two Pair", "two pair"},
+    {"Chart Pair", "a pair"},
+    {"Chart Four With Kicker", "four of a kind, kicker kept"},
+    {"Chart Three With Kicker", "three of a kind and a kicker"},
+    {"Chart Three With Two", "three of a kind and two others kept"},
+    {"Chart Two Pair With Kicker", "two pair, kicker kept"},
+    {"Chart Pair With One", "a pair and one other card"},
+    {"Chart Pair With Two", "a pair and two other cards"},
+    {"Chart Pair With Three", "a pair and three other cards"},
+    {"Chart Open Straight", "4 to an open straight"},
+    {"Chart Inside Straight", "4 to an inside straight"},
+    {"Chart Draw Five", "nothing: draw five"},
+    {"Chart Five Unpaid", "keep five unpaid cards"},
+    {"Chart Unrelated", "%1 unrelated cards"},
+    {"Chart Cards With Pair", "%1 cards with a pair"},
+    {"Chart To Top Straight Flush", "%1 to a top straight flush"},
+    {"Chart To Straight Flush", "%1 to a straight flush"},
+    {"Chart To Straight", "%1 to a straight"},
+    {"Chart To Flush", "%1 to a flush"},
+    {"Chart Named", "%1: %2"},
+    {"Chart One Way", "1 way"},
+    {"Chart Ways", "%1 ways"},
+    {"Chart Of The Top", "%1 to the top"},
+    {"Chart Single", "a single %1"},
+    {"Chart Jack", "jack"},
+    {"Chart Queen", "queen"},
+    {"Chart King", "king"},
+    {"Chart Ace", "ace"},
+    {"Chart Or", "or"},
 }};
 
 static_assert(EveryKeyFilled(AdvisorTextKeys));
