@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -137,6 +138,40 @@ void RowBox::Fit() {
     // The row the list marks stays whole in view.
     if (const QModelIndex current = m_list->currentIndex(); current.isValid())
         m_list->scrollTo(current, QAbstractItemView::EnsureVisible);
+}
+
+WrappedColumn::WrappedColumn(QTreeWidget* list, int column)
+    : QStyledItemDelegate(list), m_list(list), m_column(column) {
+    list->setWordWrap(true);
+    list->setUniformRowHeights(false);
+    list->setTextElideMode(Qt::ElideNone);
+    // The scroll bar always there, so the column's width does not swing with it.
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    list->setItemDelegate(this);
+    // A new width wraps the texts anew: the rows are measured again, once the
+    // header has set every column's width (its other columns measure rows too).
+    connect(
+        list->header(), &QHeaderView::sectionResized, this,
+        [this](int section) {
+            if (section == m_column) m_list->doItemsLayout();
+        },
+        Qt::QueuedConnection);
+}
+
+int WrappedColumn::TextWidth(const QTreeWidget* list, int column) {
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    return std::max(1, list->header()->sectionSize(column) - 2 * margin);
+}
+
+QSize WrappedColumn::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QSize hint = QStyledItemDelegate::sizeHint(option, index);
+    if (index.column() != m_column) return hint;
+    QStyleOptionViewItem o(option);
+    initStyleOption(&o, index);
+    const QRect text = QFontMetrics(o.font).boundingRect(
+        QRect(0, 0, TextWidth(m_list, m_column), 1 << 20), Qt::TextWordWrap, o.text);
+    hint.setHeight(std::max(hint.height(), text.height() + 4));
+    return hint;
 }
 
 } // namespace advisor

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QString>
+#include <QStyledItemDelegate>
 
 class QTreeWidget;
 
@@ -72,6 +73,20 @@ class RowBox : public QWidget {
 
     QTreeWidget* m_list;
     bool m_fitRows;
+};
+
+// One column of a list whose texts wrap to its width: each row as high as
+// its text there takes, never cut, for any width the column is given.
+class WrappedColumn : public QStyledItemDelegate {
+  public:
+    WrappedColumn(QTreeWidget* list, int column);
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // The width a text of the column has to wrap in, inside its margins.
+    static int TextWidth(const QTreeWidget* list, int column);
+
+  private:
+    QTreeWidget* m_list;
+    int m_column;
 };
 
 } // namespace advisor

@@ -3,6 +3,7 @@
 #include "advisor/AdvisorStyle.h"
 #include "advisor/AdvisorTexts.h"
 #include "advisor/BestHoldMarks.h"
+#include "advisor/ChartWording.h"
 #include "advisor/ChartsBackend.h"
 #include "advisor/Numbers.h"
 #include "advisor/Placement.h"
@@ -37,6 +38,7 @@
 #include <QShowEvent>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -281,8 +283,8 @@ void AdvisorWindow::CreateControls() {
     auto* chartLayout = new QVBoxLayout(chart);
     chartLayout->setContentsMargins(6, 6, 6, 6);
     lstChart = MakeList(chart, 4);
-    lstChart->setWordWrap(true);
-    lstChart->setUniformRowHeights(false);
+    // A long line wraps in its column, whole.
+    new WrappedColumn(lstChart, 1);
     lstChart->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     lstChart->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     lstChart->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
@@ -1011,10 +1013,12 @@ void AdvisorWindow::ShowStrategy() {
     lstChart->clear();
     const QLocale locale;
     for (size_t i = 0; i < lines.size(); ++i) {
-        auto* item = new QTreeWidgetItem(lstChart, {locale.toString(qlonglong(i + 1)),
-                                                    QString::fromStdString(lines[i]),
+        // In the player's language; a line of a form the Advisor does not know, as printed.
+        const QString line = WordChartLine(lines[i]).Text;
+        auto* item = new QTreeWidgetItem(lstChart, {locale.toString(qlonglong(i + 1)), line,
                                                     locale.toString(qlonglong(met[i].Met)),
                                                     locale.toString(qlonglong(met[i].Wrong))});
+        item->setToolTip(1, Qt::convertFromPlainText(line, Qt::WhiteSpaceNormal));
         for (int c : {0, 2, 3})
             item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
         if (met[i].Wrong > 0) item->setForeground(3, m_look.Warning);

@@ -22,11 +22,14 @@
 #include <QDir>
 #include <QFontInfo>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTreeWidget>
 #include <QtTest>
 
 namespace {
@@ -126,6 +129,55 @@ void CheckParent(QWidget* parent, QStringList& faults) {
     }
 }
 
+// The Advisor's lists on the page shown: rows shown whole, the marked row of
+// the holds in view, the statistics without scrolling, and every line of the
+// strategy chart whole in its row, wrapped to its column.
+void ListsFit(advisor::AdvisorWindow* a, QStringList& faults) {
+    for (QTreeWidget* list : {a->lstHolds, a->lstStatistics, a->lstHands, a->lstHistoryHolds}) {
+        if (!list->isVisible() || list->topLevelItemCount() == 0) continue;
+        const int row = list->sizeHintForRow(0);
+        if (list->viewport()->height() % row != 0)
+            faults << QStringLiteral("%1 shows a cut row: %2 px for rows of %3")
+                          .arg(list->accessibleName())
+                          .arg(list->viewport()->height())
+                          .arg(row);
+    }
+    if (a->lstHolds->isVisible())
+        for (int r = 0; r < a->lstHolds->topLevelItemCount(); ++r) {
+            QTreeWidgetItem* item = a->lstHolds->topLevelItem(r);
+            if (item->background(0).style() == Qt::NoBrush) continue;
+            if (!a->lstHolds->viewport()->rect().contains(a->lstHolds->visualItemRect(item)))
+                faults << QStringLiteral("the marked hold \"%1\" is not whole in view")
+                              .arg(item->text(1));
+        }
+    for (QTreeWidget* list : {a->lstStatistics, a->lstHands})
+        if (list->isVisible() && list->verticalScrollBar()->maximum() > 0)
+            faults << QStringLiteral("%1 scrolls for %2 of its rows")
+                          .arg(list->accessibleName())
+                          .arg(list->verticalScrollBar()->maximum());
+    QTreeWidget* chart = a->lstChart;
+    if (!chart->isVisible()) return;
+    if (chart->topLevelItemCount() == 0) faults << QStringLiteral("the chart shows no lines");
+    const int margin =
+        chart->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, chart) + 1;
+    const int width = chart->header()->sectionSize(1) - 2 * margin;
+    for (int r = 0; r < chart->topLevelItemCount(); ++r) {
+        QTreeWidgetItem* item = chart->topLevelItem(r);
+        // The list's face, or the row's own where it has one (the marked line's bold).
+        const QFont face = item->data(1, Qt::FontRole).isValid() ? item->font(1) : chart->font();
+        const QRect needed = QFontMetrics(face).boundingRect(QRect(0, 0, width, 1 << 20),
+                                                             Qt::TextWordWrap, item->text(1));
+        const QRect shown = chart->visualItemRect(item);
+        if (needed.width() > width || needed.height() > shown.height())
+            faults << QStringLiteral("chart line \"%1\" needs %2 x %3 px, has %4 x %5")
+                          .arg(item->text(1))
+                          .arg(needed.width())
+                          .arg(needed.height())
+                          .arg(width)
+                          .arg(shown.height());
+    }
+}
+
 } // namespace
 
 class TestTextFit : public QObject {
@@ -186,8 +238,12 @@ class TestTextFit : public QObject {
             for (int page = 0; page < a->tabPages->count(); ++page) {
                 a->tabPages->setCurrentIndex(page);
                 QVERIFY(QTest::qWaitForWindowExposed(a));
+                // The lists' columns take their widths, and their rows their
+                // heights, as the events run.
+                QTest::qWait(10);
                 QStringList own;
                 CheckParent(a, own);
+                ListsFit(a, own);
                 for (const QString& fault : own)
                     faults << QStringLiteral("%1, page %2: %3").arg(when).arg(page).arg(fault);
             }
