@@ -11,7 +11,7 @@ namespace strategy {
 
 namespace {
 // The machine's chart, as `quintalor-strategy chart search` finds it
-// (BuildChart with its default search): 44 lines, 0.0114 points below the
+// (BuildChart with its default search): 45 lines, 0.0061 points below the
 // optimum. Kept here, since the search takes seconds.
 const std::vector<std::string> MachineChart = {
     "top straight flush",
@@ -52,9 +52,10 @@ const std::vector<std::string> MachineChart = {
     "2 to a top straight flush, 1 way",
     "2 to a straight flush, 2 ways",
     "2 to a straight flush, 1 way",
-    "a single 10",
-    "a single 5 or 9",
-    "a single 6, 7 or 8",
+    "a single 10, no other card of its suit",
+    "a single 5 or 9, no other card of its suit",
+    "a single 6, 7 or 8, no other card of its suit",
+    "a single 5, 6, 7, 8, 9 or 10",
     "a single jack",
     "a single 4",
     "a single queen",

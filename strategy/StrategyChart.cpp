@@ -50,11 +50,21 @@ struct Pattern {
     int Ways = 0;        // straights that contain every held rank
     int TopWays = 0;     // of them, the ones of the top straight flush
     int Made = 0;        // the category of five held cards
+    // A single card of 5 to 10 held: 1 when no other card of its suit is
+    // dealt, 2 when one is (a flush penalty), 0 for every other hold.
+    int Alone = 0;
     uint32_t Key() const {
         return uint32_t(Held) | uint32_t(Shape) << 3 | uint32_t(Suited) << 17 |
-               uint32_t(Ways) << 18 | uint32_t(TopWays) << 22 | uint32_t(Made) << 26;
+               uint32_t(Ways) << 18 | uint32_t(TopWays) << 22 | uint32_t(Made) << 26 |
+               uint32_t(Alone) << 30;
     }
 };
+
+// The single cards told apart by the other cards of their suit: another
+// card of the suit among the discards leaves one flush fewer to draw, and a
+// single 5 to 10 with such a penalty card is worth about the same whatever
+// its rank, below all of them without one.
+constexpr std::array<int, 2> PenaltySingles = {5, 10};
 
 Pattern PatternOf(const std::array<Card, 5>& five, unsigned hold) {
     Pattern p;
@@ -82,6 +92,15 @@ Pattern PatternOf(const std::array<Card, 5>& five, unsigned hold) {
                 if (p.Suited && Straightness().Top[i]) ++p.TopWays;
             }
     if (!p.Suited) p.TopWays = 0;
+    if (p.Held == 1) {
+        const int single = std::countr_zero(values);
+        if (single >= PenaltySingles.front() && single <= PenaltySingles.back()) {
+            int suited = 0;
+            for (int i = 0; i < 5; ++i)
+                suited += five[i].Suit == std::countr_zero(suits);
+            p.Alone = suited == 1 ? 1 : 2;
+        }
+    }
     return p;
 }
 
@@ -181,6 +200,7 @@ std::string NameOf(const Pattern& p) {
         return it != Shapes.end() ? it->second : n + " cards with a pair";
     }
     if (p.Held == 5) return "keep five unpaid cards";
+    if (p.Alone == 2) return "a single 5, 6, 7, 8, 9 or 10";
     if (p.Held == 1) {
         // Named by the ranks that share its straights.
         static const char* const Names[15] = {"",  "",  "2",  "3",    "4",     "5",    "6",  "7",
@@ -198,7 +218,7 @@ std::string NameOf(const Pattern& p) {
         std::string name = "a single ";
         for (size_t i = 0; i < ranks.size(); ++i)
             name += (i == 0 ? "" : i + 1 == ranks.size() ? " or " : ", ") + ranks[i];
-        return name;
+        return p.Alone == 1 ? name + ", no other card of its suit" : name;
     }
     if (p.Suited && p.Ways) {
         const std::string kind =

@@ -319,7 +319,9 @@ void PrintChartLines(const Chart& c) {
                 "named high to low, and every card a line names is of the one suit.\n"
                 "\"ways\": the straights the held cards can still make; \"to the top\": of\n"
                 "them, the top straight flushes (ace to 5, 9 to king, 10 to ace).\n"
-                "\"deals\": the share of deals the line decides.\n\n");
+                "\"no other card of its suit\": none of the four cards thrown shares the\n"
+                "single card's suit; one that does is a penalty card, a card the flush\n"
+                "draw lacks. \"deals\": the share of deals the line decides.\n\n");
     std::printf("  %3s %-58s %10s\n", "", "hold", "deals");
     for (size_t i = 0; i < c.Lines.size(); ++i)
         std::printf("  %3zu %-58s %10s\n", i + 1, c.Lines[i].c_str(),

@@ -34,6 +34,12 @@ class TestChart : public QObject {
         QTest::newRow("draw five") << "2c 7d 9h Js 4c" << 0 << "nothing: draw five";
         QTest::newRow("three to a flush, no straight")
             << "2c 8c Kc 5d 6h" << 0b00111 << "3 to a flush";
+        QTest::newRow("a single 10 alone in its suit")
+            << "Th 2c 4d Js Qs" << 0b00001 << "a single 10, no other card of its suit";
+        QTest::newRow("a single 10 with a penalty card")
+            << "Th 2c 4h Js Qs" << 0b00001 << "a single 5, 6, 7, 8, 9 or 10";
+        QTest::newRow("a single jack, penalty cards not told")
+            << "Jh 2c 4h 9s Qs" << 0b00001 << "a single jack";
     }
     void Patterns() {
         QFETCH(QString, cards);

@@ -39,6 +39,7 @@ struct Hold {
     std::array<int, 15> Count{};
     int Made = -1; // the category of five held cards
     int Ways = 0, TopWays = 0;
+    bool AloneInSuit = false; // one card held, and no other card of its suit dealt
 };
 
 // The ten straights by value, ace low to ace high; a top straight flush is
@@ -67,6 +68,12 @@ Hold Look(const std::array<Card, 5>& five, unsigned mask) {
     h.Suited = h.Held >= 2 && std::popcount(suits) == 1;
     h.Distinct = std::popcount(h.Values) == h.Held;
     if (h.Held == 5) h.Made = EvaluateCards(five.data());
+    if (h.Held == 1) {
+        int ofSuit = 0;
+        for (const Card& c : five)
+            ofSuit += suits >> c.Suit & 1;
+        h.AloneInSuit = ofSuit == 1;
+    }
     if (h.Distinct && h.Held > 0) {
         h.Ways = StraightsThrough(h.Values, false);
         h.TopWays = StraightsThrough(h.Values, true);
@@ -147,11 +154,15 @@ std::optional<Rule> Read(const QString& line) {
             return h.Held == n && !h.Suited && h.Distinct && h.Ways == ways;
         };
     }
-    if ((m = QRegularExpression("^a single (.+)$").match(line)).hasMatch()) {
+    if ((m = QRegularExpression("^a single (.+?)(, no other card of its suit)?$").match(line))
+            .hasMatch()) {
         unsigned ranks = 0;
         for (const QString& rank : m.captured(1).split(QRegularExpression(", | or ")))
             ranks |= 1u << RankValue(rank);
-        return [ranks](const Hold& h) { return h.Held == 1 && (h.Values & ranks); };
+        const bool alone = !m.captured(2).isEmpty();
+        return [ranks, alone](const Hold& h) {
+            return h.Held == 1 && (h.Values & ranks) && (!alone || h.AloneInSuit);
+        };
     }
     return std::nullopt;
 }
