@@ -8,7 +8,7 @@
 namespace advisor {
 
 // %1, %2 ... stand for the numbers filled in.
-constexpr std::array<AdvisorTextKey, 112> AdvisorTextKeys = {{
+constexpr std::array<AdvisorTextKey, 113> AdvisorTextKeys = {{
     {"Advisor", "Advisor"},
     {"Open Advisor", "Open the Advisor (F2)"},
     {"Close Advisor", "Close the Advisor (F2)"},
@@ -130,6 +130,7 @@ constexpr std::array<AdvisorTextKey, 112> AdvisorTextKeys = {{
     {"Chart King", "king"},
     {"Chart Ace", "ace"},
     {"Chart Or", "or"},
+    {"Chart Alone In Suit", "%1, no other card of its suit"},
 }};
 
 static_assert(EveryKeyFilled(AdvisorTextKeys));

@@ -122,6 +122,14 @@ std::optional<Detail> DetailOf(const QString& tail) {
 std::optional<QString> Word(const QString& line) {
     for (const Phrase& p : WholeLines)
         if (line == QLatin1String(p.line)) return AdvisorText(p.key);
+    // A single card told apart by a penalty card: the single, then the condition.
+    static const QRegularExpression alone(
+        QStringLiteral("^(a single .+), no other card of its suit$"));
+    if (const QRegularExpressionMatch m = alone.match(line); m.hasMatch()) {
+        const std::optional<QString> said = Word(m.captured(1));
+        if (!said) return std::nullopt;
+        return AdvisorText("Chart Alone In Suit").arg(*said);
+    }
     static const QRegularExpression single(QStringLiteral("^a single (.+)$"));
     if (const QRegularExpressionMatch m = single.match(line); m.hasMatch())
         return Single(m.captured(1));

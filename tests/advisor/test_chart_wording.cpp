@@ -110,6 +110,10 @@ class ChartWordingTest : public QObject {
         QTest::newRow("single faces")
             << "GERMAN.LNG"
             << "a single king or ace" << QString::fromUtf8("Einzelkarte König oder Ass");
+        QTest::newRow("single alone in its suit")
+            << "ITALIAN.LNG"
+            << "a single 5 or 9, no other card of its suit"
+            << "Carta singola: 5 o 9, nessun'altra carta del suo seme";
         QTest::newRow("unrelated") << "GERMAN.LNG"
                                    << "2 unrelated cards"
                                    << "2 Karten ohne Zusammenhang";
