@@ -116,10 +116,10 @@ QTreeWidget* MakeList(QWidget* parent, int columns) {
     return list;
 }
 
-// The machine's exact return, worked out once.
-const GameReturn& ExactReturn(const StrategyEngine& engine) {
-    static const GameReturn r = engine.AnalyseGame(false);
-    return r;
+// The machine's exact return (the engine's pay table is the machine's),
+// worked out once, on a worker thread from the first opening on.
+const GameReturn& ExactReturn(const StrategyEngine&) {
+    return MachineReturn();
 }
 
 // The charts plugin, loaded when the Charts page first shows. A missing one
@@ -152,7 +152,8 @@ AdvisorWindow::AdvisorWindow(QWidget* table, const std::array<QWidget*, 5>& card
     // own top bar in the table's face, and nothing to maximise. A tool window
     // of the table's, it stays with the table and out of the task list.
     : QWidget(table, Qt::Tool | Qt::FramelessWindowHint), m_table(table),
-      m_attach(std::move(attach)), m_cards(cards), m_engine(std::make_unique<StrategyEngine>()) {
+      m_attach(std::move(attach)), m_cards(cards) {
+    StartMachineReturn();
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFont(WindowFont());
@@ -314,6 +315,7 @@ void AdvisorWindow::CreateControls() {
     });
     connect(cmdReset, &QPushButton::clicked, this, &AdvisorWindow::ResetStatistics);
     connect(tabPages, &QTabWidget::currentChanged, this, [this](int page) {
+        if (page == 2) ShowStatistics();
         if (page == 3) ShowCharts();
         if (page == 4) ShowHistory();
         if (page == 5) ShowStrategy();
@@ -427,7 +429,9 @@ void AdvisorWindow::SetCaptions() {
     cmdClose->setAccessibleName(AdvisorText("Close"));
     ShowHolds();
     ShowGamble();
-    ShowStatistics();
+    // The pages below fill as they show: the exact return of the statistics
+    // is still being worked out as the window opens.
+    if (tabPages->currentIndex() == 2) ShowStatistics();
     if (tabPages->currentIndex() == 3) ShowCharts();
     if (tabPages->currentIndex() == 4) ShowHistory();
     if (tabPages->currentIndex() == 5) ShowStrategy();

@@ -9,6 +9,7 @@
 #include "advisor/Advice.h"
 #include "advisor/AdvisorStatistics.h"
 #include "advisor/AdvisorStyle.h"
+#include "advisor/BackgroundEngine.h"
 #include "rules/TableObserver.h"
 
 #include <QPixmap>
@@ -160,7 +161,7 @@ class AdvisorWindow : public QWidget, public TableObserver {
     TableSnapshot m_now;
     QWidget* m_chartsPage = nullptr;
     std::array<QWidget*, 5> m_cards;
-    std::unique_ptr<strategy::StrategyEngine> m_engine;
+    BackgroundEngine m_engine;
     std::array<int16_t, 5> m_dealt{};
     int m_dealtBet = 0;
     strategy::HoldValues m_values;
