@@ -2,8 +2,10 @@
 // a plain widget on the screen stands in for the table and five more for its
 // cards.
 
+#include "advisor/AdvisorTexts.h"
 #include "advisor/AdvisorWindow.h"
 #include "advisor/BestHoldMarks.h"
+#include "advisor/Numbers.h"
 #include "platform/ScriptedPlatform.h"
 #include "rules/mdlHands.h"
 #include "tests/support/CardNumbers.h"
@@ -89,6 +91,7 @@ class AdvisorSnapshotsTest : public QObject {
     void aHandFromSnapshots();
     void theDealIsValuedAfterTheTablePaints();
     void aGambleFromSnapshots();
+    void theStatisticsPageShowsTheExactReturn();
 };
 
 // Jacks dealt at bet 2, nothing held against the warning, then a flush drawn.
@@ -248,6 +251,18 @@ void AdvisorSnapshotsTest::aGambleFromSnapshots() {
     QCOMPARE(st.GambleWon, int64_t(14));
     QCOMPARE(st.GambleLost, int64_t(28));
     QCOMPARE(st.Mistakes[MistakeGuess], int64_t(1));
+}
+
+// Worked out beside the opening window, the exact return is on the page as
+// it shows.
+void AdvisorSnapshotsTest::theStatisticsPageShowsTheExactReturn() {
+    StandInTable t;
+    t.advisor->tabPages->setCurrentIndex(2);
+    const auto rows =
+        t.advisor->lstStatistics->findItems(AdvisorText("Exact Return"), Qt::MatchExactly);
+    QCOMPARE(rows.size(), 1);
+    const double exact = strategy::StrategyEngine().AnalyseGame(false).Return.Value();
+    QCOMPARE(rows[0]->text(1), Percent(QLocale(), exact));
 }
 
 QTEST_MAIN(AdvisorSnapshotsTest)
