@@ -12,9 +12,9 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <mutex>
 #include <thread>
-#include <unordered_map>
 
 // A gambled win is worth its pay times 2^k times the chance of k right guesses
 // from the deck left, and that chance depends on the cards seen only through
@@ -240,6 +240,8 @@ class DrawWalk {
         for (int k = 0; k <= std::min(m_free[r], left); ++k) {
             Ways next{};
             for (int p = 0; p < Pairings; ++p) {
+                // The first pairing also counts the draws of every colour.
+                if (p && !m_colourWeight[p]) continue;
                 const int red = m_freeRed[p][r], black = m_free[r] - red;
                 for (int a = 0; a + k <= m_draw; ++a) {
                     if (!ways[p][a]) continue;
@@ -471,66 +473,60 @@ std::array<int64_t, MaxGuesses + 1> RedBlackFromRaise(int red, int black) {
     return g;
 }
 
-// One deal played with one hold, valued on its own: per unit bet, for each
-// mode and number of guesses. The HIGHER/LOWER runs of each seen rank
-// multiset are kept, since a deal's holds and its suit changes share many.
-class DealValues {
+// One deal played with one hold on its own: its pays by seen rank multiset
+// (for HIGHER/LOWER, valued once the runs of every multiset are known) and
+// its RED/BLACK values per unit bet, by guesses, under the deal's own colours.
+class DealWalk {
   public:
-    using Values = std::array<std::array<long double, MaxGuesses + 1>, 2>;
+    using Entries = std::vector<std::pair<int, int64_t>>;
 
-    explicit DealValues(const PayTable& pays)
-        : m_walk(pays, m_unused, m_colours), m_runs(std::make_unique<HigherLowerRuns>()) {
+    explicit DealWalk(const PayTable& pays) : m_walk(pays, m_unused, m_colours) {
         m_walk.m_collect = &m_entries;
     }
 
-    // With higherLower false, only the RED/BLACK values are filled.
-    Values Of(const std::array<int16_t, 5>& deal, unsigned hold, bool higherLower) {
+    const Entries& Walk(const std::array<int16_t, 5>& deal, unsigned hold) {
         m_entries.clear();
         m_colours = SeenSums{};
+        m_seen = 10 - std::popcount(hold);
         m_walk.Walk(deal, hold, 1, true);
-        const int seen = 10 - std::popcount(hold);
-        Values v{};
+        return m_entries;
+    }
+
+    // Of the last walk.
+    std::array<long double, MaxGuesses + 1> RedBlack() const {
+        std::array<long double, MaxGuesses + 1> v{};
         for (int k = 1; k <= MaxGuesses; ++k) {
-            const long double over = (long double)Falling(52 - seen, k + 1) * ValueScale;
-            const long double doubled = std::ldexp(1.0L, k);
-            if (higherLower) {
-                long double sum = 0;
-                for (const auto& [index, pay] : m_entries)
-                    sum += (long double)pay * Runs(index)[size_t(k)];
-                v[GambleHigherLower][k] = sum * doubled / over;
-            }
             long double sum = 0;
-            for (int red = 0; red <= seen; ++red)
-                if (m_colours.RedPay[seen][red])
-                    sum += (long double)m_colours.RedPay[seen][red] *
-                           RedBlackFromRaise(26 - red, 26 - (seen - red))[size_t(k)];
-            v[GambleRedBlack][k] = sum * doubled / (over * Pairings);
+            for (int red = 0; red <= m_seen; ++red)
+                if (m_colours.RedPay[m_seen][red])
+                    sum += (long double)m_colours.RedPay[m_seen][red] *
+                           RedBlackFromRaise(26 - red, 26 - (m_seen - red))[size_t(k)];
+            v[k] = sum * std::ldexp(1.0L, k) / Over(m_seen, k) / Pairings;
         }
         return v;
     }
 
-  private:
-    const std::array<int64_t, MaxGuesses + 1>& Runs(int index) {
-        auto [at, added] = m_cache.try_emplace(index);
-        if (added) {
-            const int n = int(std::upper_bound(SeenOffset.begin(), SeenOffset.end(), index) -
-                              SeenOffset.begin()) -
-                          1;
-            const std::array<int, Ranks> seen = RanksOfIndex(index - SeenOffset[n], n);
-            std::array<int, Ranks> left;
-            for (int r = 0; r < Ranks; ++r)
-                left[r] = Suits - seen[r];
-            m_runs->Reset(left);
-            at->second = m_runs->FromRaise();
-        }
-        return at->second;
+    // What a pay summed on the walk's scale times winning runs is worth.
+    static long double Over(int seen, int guesses) {
+        return (long double)Falling(52 - seen, guesses + 1) * ValueScale;
     }
 
+  private:
     SeenSums m_unused, m_colours;
     DrawWalk m_walk;
-    std::unique_ptr<HigherLowerRuns> m_runs;
-    std::unordered_map<int, std::array<int64_t, MaxGuesses + 1>> m_cache;
-    std::vector<std::pair<int, int64_t>> m_entries;
+    Entries m_entries;
+    int m_seen = 0;
+};
+
+// A class with tied best holds: the HIGHER/LOWER pays of each tied hold by
+// seen rank multiset (the same for every deal of the class, since a change
+// of suits keeps the ranks in their places) and how many of its deals play
+// each hold.
+struct TiedClass {
+    uint32_t Tied = 0;
+    int Seen[32]{};
+    std::array<DealWalk::Entries, 32> Entries;
+    std::array<int64_t, 32> Played{};
 };
 
 // Sums of seen-weighted totals times winning runs, by deck size at the raise
@@ -649,14 +645,19 @@ GambledGames PlayGambledGame(const StrategyEngine& engine, const std::vector<Dea
         weights += d.Weight;
 
     // Over the tied deals, how much lower and higher each figure would be
-    // were each played with its worst or best tied hold for that figure.
-    DealValues::Values lower{}, higher{};
+    // were each played with its worst or best tied hold for that figure:
+    // RED/BLACK summed deal by deal, HIGHER/LOWER class by class once the
+    // runs are known.
+    using Values = std::array<std::array<long double, MaxGuesses + 1>, 2>;
+    Values lower{}, higher{};
+    std::vector<TiedClass> tiedClasses;
     std::atomic<size_t> nextDeal{0};
     OnEveryCore([&] {
         SeenSums local;
         DrawWalk walk(pays, shared, local);
-        std::unique_ptr<DealValues> values;
-        DealValues::Values low{}, high{};
+        std::unique_ptr<DealWalk> alone;
+        std::vector<TiedClass> tied;
+        Values low{}, high{};
         HoldValues v;
         constexpr size_t Chunk = 64;
         for (size_t from; !stopped() && (from = nextDeal.fetch_add(Chunk)) < deals.size();)
@@ -667,35 +668,36 @@ GambledGames PlayGambledGame(const StrategyEngine& engine, const std::vector<Dea
                     continue;
                 }
                 // Tied holds: the choice may differ from deal to deal of
-                // the class, so each deal is played on its own. A change of
-                // suits keeps the ranks in their places: the HIGHER/LOWER
-                // values of the class's holds are those of every deal.
-                if (!values) values = std::make_unique<DealValues>(pays);
-                const uint32_t tied = v.BestHolds;
-                std::array<DealValues::Values, 32> held{};
+                // the class, so each deal is played on its own.
+                if (!alone) alone = std::make_unique<DealWalk>(pays);
+                TiedClass& t = tied.emplace_back();
+                t.Tied = v.BestHolds;
                 for (unsigned h = 0; h < 32; ++h)
-                    if (tied >> h & 1) held[h] = values->Of(deals[i].Cards, h, true);
+                    if (t.Tied >> h & 1) {
+                        t.Entries[h] = alone->Walk(deals[i].Cards, h);
+                        t.Seen[h] = 10 - std::popcount(h);
+                    }
                 for (const std::array<int16_t, 5>& deal : SuitChanges(deals[i].Cards)) {
                     engine.AnalyseHand(deal, v);
                     const unsigned played = choice(deal, v);
                     walk.Walk(deal, played, 1, true);
+                    ++t.Played[played];
+                    std::array<std::array<long double, MaxGuesses + 1>, 32> colours{};
                     for (unsigned h = 0; h < 32; ++h)
-                        if (tied >> h & 1) {
-                            const DealValues::Values colours = values->Of(deal, h, false);
-                            for (int k = 1; k <= MaxGuesses; ++k)
-                                held[h][GambleRedBlack][k] = colours[GambleRedBlack][k];
+                        if (t.Tied >> h & 1) {
+                            alone->Walk(deal, h);
+                            colours[h] = alone->RedBlack();
                         }
-                    for (int mode = 0; mode < 2; ++mode)
-                        for (int k = 1; k <= MaxGuesses; ++k) {
-                            long double lo = held[played][mode][k], hi = lo;
-                            for (unsigned h = 0; h < 32; ++h)
-                                if (tied >> h & 1) {
-                                    lo = std::min(lo, held[h][mode][k]);
-                                    hi = std::max(hi, held[h][mode][k]);
-                                }
-                            low[mode][k] += lo - held[played][mode][k];
-                            high[mode][k] += hi - held[played][mode][k];
-                        }
+                    for (int k = 1; k <= MaxGuesses; ++k) {
+                        long double lo = colours[played][k], hi = lo;
+                        for (unsigned h = 0; h < 32; ++h)
+                            if (t.Tied >> h & 1) {
+                                lo = std::min(lo, colours[h][k]);
+                                hi = std::max(hi, colours[h][k]);
+                            }
+                        low[GambleRedBlack][k] += lo - colours[played][k];
+                        high[GambleRedBlack][k] += hi - colours[played][k];
+                    }
                 }
             }
         const std::lock_guard<std::mutex> lock(merge);
@@ -704,6 +706,7 @@ GambledGames PlayGambledGame(const StrategyEngine& engine, const std::vector<Dea
                 lower[mode][k] += low[mode][k];
                 higher[mode][k] += high[mode][k];
             }
+        std::move(tied.begin(), tied.end(), std::back_inserter(tiedClasses));
         for (int n = 0; n <= MaxSeen; ++n)
             for (int red = 0; red <= MaxSeen; ++red) {
                 sums.RedWins[n][red] += local.RedWins[n][red];
@@ -717,6 +720,16 @@ GambledGames PlayGambledGame(const StrategyEngine& engine, const std::vector<Dea
 
     if (stopped()) return {};
 
+    // The seen rank multisets the tied holds reach, each given a place for
+    // its runs.
+    std::vector<int32_t> slot(tiedClasses.empty() ? 0 : SeenEntries, -1);
+    int32_t slotCount = 0;
+    for (const TiedClass& t : tiedClasses)
+        for (const DealWalk::Entries& entries : t.Entries)
+            for (const auto& [index, pay] : entries)
+                if (slot[size_t(index)] < 0) slot[size_t(index)] = slotCount++;
+    std::vector<std::array<int64_t, MaxGuesses + 1>> slotRuns(static_cast<size_t>(slotCount));
+
     // Every seen rank multiset once.
     RunSums higherLower;
     std::atomic<int> nextIndex{SeenOffset[5]};
@@ -726,7 +739,8 @@ GambledGames PlayGambledGame(const StrategyEngine& engine, const std::vector<Dea
         constexpr int Chunk = 4096;
         for (int from; !stopped() && (from = nextIndex.fetch_add(Chunk)) < SeenEntries;)
             for (int i = from; i < std::min(SeenEntries, from + Chunk); ++i) {
-                if (!shared.Wins[size_t(i)] && !shared.Pay[size_t(i)]) continue;
+                const int32_t at = slot.empty() ? -1 : slot[size_t(i)];
+                if (!shared.Wins[size_t(i)] && !shared.Pay[size_t(i)] && at < 0) continue;
                 const int n = int(std::upper_bound(SeenOffset.begin(), SeenOffset.end(), i) -
                                   SeenOffset.begin()) -
                               1;
@@ -735,13 +749,38 @@ GambledGames PlayGambledGame(const StrategyEngine& engine, const std::vector<Dea
                 for (int r = 0; r < Ranks; ++r)
                     left[r] = Suits - seen[r];
                 runs->Reset(left);
-                local.Add(n, runs->FromRaise(), shared.Wins[size_t(i)], shared.Pay[size_t(i)],
+                const std::array<int64_t, MaxGuesses + 1> won = runs->FromRaise();
+                local.Add(n, won, shared.Wins[size_t(i)], shared.Pay[size_t(i)],
                           shared.Pay2[size_t(i)]);
+                if (at >= 0) slotRuns[size_t(at)] = won;
             }
         const std::lock_guard<std::mutex> lock(merge);
         higherLower.Merge(local);
     });
     if (stopped()) return {};
+    for (const TiedClass& t : tiedClasses) {
+        std::array<std::array<long double, MaxGuesses + 1>, 32> value{};
+        for (unsigned h = 0; h < 32; ++h)
+            if (t.Tied >> h & 1)
+                for (int k = 1; k <= MaxGuesses; ++k) {
+                    long double sum = 0;
+                    for (const auto& [index, pay] : t.Entries[h])
+                        sum += (long double)pay * slotRuns[size_t(slot[size_t(index)])][size_t(k)];
+                    value[h][k] = sum * std::ldexp(1.0L, k) / DealWalk::Over(t.Seen[h], k);
+                }
+        for (int k = 1; k <= MaxGuesses; ++k) {
+            long double lo = INFINITY, hi = -INFINITY;
+            for (unsigned h = 0; h < 32; ++h)
+                if (t.Tied >> h & 1) {
+                    lo = std::min(lo, value[h][k]);
+                    hi = std::max(hi, value[h][k]);
+                }
+            for (unsigned h = 0; h < 32; ++h) {
+                lower[GambleHigherLower][k] += t.Played[h] * (lo - value[h][k]);
+                higher[GambleHigherLower][k] += t.Played[h] * (hi - value[h][k]);
+            }
+        }
+    }
     RunSums redBlack;
     for (int n = 0; n <= MaxSeen; ++n)
         for (int red = 0; red <= n; ++red)
