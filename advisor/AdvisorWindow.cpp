@@ -1018,7 +1018,8 @@ void AdvisorWindow::ShowStrategy() {
     const QLocale locale;
     for (size_t i = 0; i < lines.size(); ++i) {
         // In the player's language; a line of a form the Advisor does not know, as printed.
-        const QString line = WordChartLine(lines[i]).Text;
+        // The ranks of a set stay on one line: "K-Q-J" never breaks at its hyphens.
+        const QString line = WordChartLine(lines[i]).Text.replace(QLatin1Char('-'), QChar(0x2011));
         auto* item = new QTreeWidgetItem(lstChart, {locale.toString(qlonglong(i + 1)), line,
                                                     locale.toString(qlonglong(met[i].Met)),
                                                     locale.toString(qlonglong(met[i].Wrong))});

@@ -5,7 +5,10 @@
 #include "resources/Themes.h"
 
 #include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -32,11 +35,26 @@ QTreeWidget* ListOf(QWidget* parent, int rows) {
 class AdvisorStyleTest : public QObject {
     Q_OBJECT
   private slots:
+    void oneWindowOfTheGame();
     void followsTheTablesTheme();
     void listsToWholeRows();
     void theCurrentRowStaysInView();
     void askingRoomForEveryRow();
 };
+
+// Under a window manager too its own top bar is its only title: no frame of
+// the manager's, nothing to maximise, as high as the table beside it.
+void AdvisorStyleTest::oneWindowOfTheGame() {
+    AdvisorFixture f;
+    AdvisorWindow* advisor = f.OpenAdvisor();
+    QVERIFY(advisor->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QVERIFY(!advisor->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QCOMPARE(advisor->minimumSize(), advisor->maximumSize());
+    QCOMPARE(advisor->height(), f.table->height());
+    // The pages start where the table's first panels do, below the top bar.
+    QVERIFY(advisor->lblWindowTitle->geometry().bottom() < advisor->tabPages->y());
+    QVERIFY(advisor->cmdClose->geometry().bottom() < advisor->tabPages->y());
+}
 
 void AdvisorStyleTest::followsTheTablesTheme() {
     AdvisorFixture f;
