@@ -8,7 +8,7 @@
 namespace advisor {
 
 // %1, %2 ... stand for the numbers filled in.
-constexpr std::array<AdvisorTextKey, 113> AdvisorTextKeys = {{
+constexpr std::array<AdvisorTextKey, 121> AdvisorTextKeys = {{
     {"Advisor", "Advisor"},
     {"Open Advisor", "Open the Advisor (F2)"},
     {"Close Advisor", "Close the Advisor (F2)"},
@@ -78,7 +78,7 @@ constexpr std::array<AdvisorTextKey, 113> AdvisorTextKeys = {{
     {"Too Many", "Held too many cards"},
     {"Other Cards", "Held the wrong cards"},
     {"Wrong Guess", "Took the weaker gamble guess"},
-    {"Gamble", "Gamble: right guesses, won, lost"},
+    {"Gamble", "Gamble: right guesses"},
     {"Hand", "Hand"},
     {"Count", "Count"},
     {"Expected", "Expected"},
@@ -131,6 +131,15 @@ constexpr std::array<AdvisorTextKey, 113> AdvisorTextKeys = {{
     {"Chart Ace", "ace"},
     {"Chart Or", "or"},
     {"Chart Alone In Suit", "%1, no other card of its suit"},
+    {"Gamble Risked", "Stakes risked"},
+    {"Gamble Won", "Won"},
+    {"Gamble Lost", "Lost"},
+    {"Guesses Right", "%1 of %2"},
+    {"Gambled Return", "Return of perfect play with the gamble"},
+    // The table's gamble mode, the name of the setting MaxRaise and its value.
+    {"Gamble Setting", "%1, %2 %3"},
+    {"Gamble Setting As Two", "%1, %2 1 (plays as 2)"},
+    {"Computing", "being computed\u2026"},
 }};
 
 static_assert(EveryKeyFilled(AdvisorTextKeys));

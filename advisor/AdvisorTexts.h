@@ -11,7 +11,7 @@ struct AdvisorTextKey {
     const char* key;
     const char* defaultText;
 };
-extern const std::array<AdvisorTextKey, 113> AdvisorTextKeys;
+extern const std::array<AdvisorTextKey, 121> AdvisorTextKeys;
 
 // The current text of ADVISOR/key. An unknown key asserts (empty in release).
 QString AdvisorText(const char* key);

@@ -5,6 +5,7 @@
 #include "advisor/BestHoldMarks.h"
 #include "advisor/ChartWording.h"
 #include "advisor/ChartsBackend.h"
+#include "advisor/GambledReturn.h"
 #include "advisor/Numbers.h"
 #include "advisor/Placement.h"
 #include "advisor/StatisticsCharts.h"
@@ -315,7 +316,10 @@ void AdvisorWindow::CreateControls() {
     });
     connect(cmdReset, &QPushButton::clicked, this, &AdvisorWindow::ResetStatistics);
     connect(tabPages, &QTabWidget::currentChanged, this, [this](int page) {
-        if (page == 2) ShowStatistics();
+        if (page == 2) {
+            NeedGambledReturns();
+            ShowStatistics();
+        }
         if (page == 3) ShowCharts();
         if (page == 4) ShowHistory();
         if (page == 5) ShowStrategy();
@@ -834,6 +838,21 @@ void AdvisorWindow::ShowStatistics() {
         s.Staked ? PercentText(s.HeldValue / double(s.Staked)) : QStringLiteral("-"), true);
     row(AdvisorText("Return"), s.Staked ? PercentText(s.Return()) : QStringLiteral("-"));
     row(AdvisorText("Exact Return"), PercentText(exact));
+    // Every win gambled to the limit with the best guesses, at the table's settings.
+    const int maxRaise = std::clamp<int>(m_now.MaxRaise, 1, 5);
+    QString gambled = QStringLiteral("-");
+    if (m_gambled && m_gambled->Known())
+        gambled = PercentText(m_gambled->Known()->Of(m_now.RaiseMode, maxRaise));
+    else if (m_gambled && m_gambled->Computing())
+        gambled = AdvisorText("Computing");
+    row(AdvisorText("Gambled Return"), gambled);
+    const QString mode = Txt("OPTIONS", m_now.RaiseMode == 1 ? "Red or Black" : "Hi or Lo");
+    const QString setting = Txt("OPTIONS", "Max Raise");
+    row(QStringLiteral("    ") +
+            (maxRaise == 1
+                 ? AdvisorText("Gamble Setting As Two").arg(mode, setting)
+                 : AdvisorText("Gamble Setting").arg(mode, setting, QLocale().toString(maxRaise))),
+        QString());
     row(AdvisorText("Lost"),
         CreditsText(s.LostValue()) +
             (s.Staked ? QStringLiteral(" (%1)").arg(PercentText(s.LostValue() / s.Staked))
@@ -845,9 +864,13 @@ void AdvisorWindow::ShowStatistics() {
             QLocale().toString(qlonglong(s.Mistakes[k])));
     const QLocale locale;
     row(AdvisorText("Gamble"),
-        QStringLiteral("%1/%2, %3, %4")
-            .arg(locale.toString(qlonglong(s.GuessesRight)), locale.toString(qlonglong(s.Guesses)),
-                 SignedCount(locale, s.GambleWon), SignedCount(locale, -s.GambleLost)));
+        AdvisorText("Guesses Right")
+            .arg(locale.toString(qlonglong(s.GuessesRight)), locale.toString(qlonglong(s.Guesses))),
+        true);
+    row(QStringLiteral("    ") + AdvisorText("Gamble Risked"),
+        locale.toString(qlonglong(s.GambleRisked)));
+    row(QStringLiteral("    ") + AdvisorText("Gamble Won"), SignedCount(locale, s.GambleWon));
+    row(QStringLiteral("    ") + AdvisorText("Gamble Lost"), SignedCount(locale, -s.GambleLost));
 
     lstHands->clear();
     for (int c = HandCategoryCount - 1; c >= 0; --c) {
@@ -857,6 +880,14 @@ void AdvisorWindow::ShowStatistics() {
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     }
+}
+
+void AdvisorWindow::NeedGambledReturns() {
+    if (!m_gambled) {
+        m_gambled = std::make_unique<GambledReturnJob>(MachinePayTable(), GambledReturnsPath());
+        connect(m_gambled.get(), &GambledReturnJob::Ready, this, &AdvisorWindow::ShowStatistics);
+    }
+    m_gambled->Need();
 }
 
 bool AdvisorWindow::MakeCharts() {

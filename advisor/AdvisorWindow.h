@@ -30,6 +30,7 @@ class QTreeWidget;
 namespace advisor {
 
 class BestHoldMarks;
+class GambledReturnJob;
 
 class AdvisorWindow : public QWidget, public TableObserver {
     Q_OBJECT
@@ -139,6 +140,8 @@ class AdvisorWindow : public QWidget, public TableObserver {
     void RecordGuess(int16_t guess);
     void ShowGamble();
     void ShowStatistics();
+    // The Statistics page shows: the figures of the game with the gamble are wanted.
+    void NeedGambledReturns();
     void ShowCharts();
     void ShowHistory();
     void ShowHistoryHolds();
@@ -188,6 +191,8 @@ class AdvisorWindow : public QWidget, public TableObserver {
     AdvisorStatistics m_stats;
     QString m_statsPath;
     bool m_savePending = false;
+    // The game's return with the gamble, once the Statistics page has shown.
+    std::unique_ptr<GambledReturnJob> m_gambled;
     // Where the Advisor sits against the table's corner while it follows it.
     std::optional<QPoint> m_besideOffset;
     bool m_dragging = false;
