@@ -121,12 +121,12 @@ class GambledReturnTest : public QObject {
         RaiseMode = int16_t(raiseMode);
         MaxRaise = int16_t(maxRaise);
         AdvisorWindow* a = f.OpenAdvisor();
-        QCOMPARE(GambledSetting(a), setting);
         // Nothing is worked out before the page shows.
         QTest::qWait(20);
         QCOMPARE(pass.runs.load(), 0);
         a->tabPages->setCurrentIndex(2);
         QCOMPARE(GambledValue(a), AdvisorText("Computing"));
+        QCOMPARE(GambledSetting(a), setting);
         QTRY_COMPARE(pass.runs.load(), 1);
         // The game goes on meanwhile: the page follows the hands.
         f.WinFlush();
