@@ -55,6 +55,14 @@ std::string Wrapped(const std::string& text, size_t width = 78) {
     return out + line + "\n";
 }
 
+// The held cards by name, or "nothing".
+std::string Held(const std::array<int16_t, 5>& cards, unsigned hold) {
+    std::string held;
+    for (int p = 0; p < 5; ++p)
+        if (hold >> p & 1) held += (held.empty() ? "" : " ") + CardName(cards[size_t(p)]);
+    return held.empty() ? "nothing" : held;
+}
+
 std::string Percent(double fraction, int decimals = 9) {
     char text[64];
     std::snprintf(text, sizeof text, "%.*f %%", decimals, 100 * fraction);
@@ -170,7 +178,15 @@ void PrintHand(const std::array<int16_t, 5>& cards) {
     std::printf("\nValue: the hold's expected return per unit bet, exactly the sum of the pays\n"
                 "over its draws divided by the draws; holds of equal value share a rank\n"
                 "(\"1=\"). * marks the best hold");
-    std::printf(std::popcount(v.BestHolds) > 1 ? "s (they tie exactly).\n" : ".\n");
+    if (std::popcount(v.BestHolds) < 2) {
+        std::printf(".\n");
+        return;
+    }
+    std::printf("s (they tie exactly).\n");
+    std::fputs(Wrapped("The game's figures play " + Held(cards, PlayedHold(cards, v)) + ": " +
+                       PlayedHoldRule + ".")
+                   .c_str(),
+               stdout);
 }
 
 void PrintGamble() {
@@ -332,12 +348,6 @@ void PrintChartLines(const Chart& c) {
                 100 * (c.Optimum.Value() - c.Return.Value()));
 }
 
-std::string Held(const std::array<int16_t, 5>& cards, unsigned hold) {
-    std::string held;
-    for (int p = 0; p < 5; ++p)
-        if (hold >> p & 1) held += (held.empty() ? "" : " ") + CardName(cards[size_t(p)]);
-    return held.empty() ? "nothing" : held;
-}
 } // namespace
 
 void PrintChart() {
@@ -364,7 +374,7 @@ void PrintChartHand(const std::array<int16_t, 5>& cards) {
     StrategyEngine engine;
     const HoldValues v = engine.AnalyseHand(cards);
     const ChartChoice choice = ApplyChart(cards);
-    const unsigned best = RankHolds(v).front().Mask;
+    const unsigned best = PlayedHold(cards, v);
     std::printf("Dealt:");
     for (int16_t c : cards)
         std::printf(" %s", CardName(c).c_str());

@@ -42,6 +42,9 @@ class TestTool : public QObject {
             << QStringLiteral("*  1 9s Ts Js -- --");
         QTest::newRow("pay table: the flush over the tied holds")
             << QStringList{} << QStringLiteral("1.79704001 % to 1.80014350 %");
+        QTest::newRow("hand: of tied holds, the fewer cards played")
+            << QStringList{"hand", "Ah", "Kd", "Qd", "Jd", "8d"}
+            << QStringLiteral("The game's figures play Kd Qd Jd:");
         QTest::newRow("hand: tied holds share a rank")
             << QStringList{"hand", "Ah", "Ad", "Ac", "As", "Kh"}
             << QStringLiteral("* 1= Ah Ad Ac As --   40.000000");
