@@ -77,7 +77,9 @@ using TiedHoldChoice = unsigned (*)(const std::array<int16_t, 5>& cards, const H
 // chosen by PlayedHold (HoldRanking.h): about fifteen seconds of processor
 // time, shared out over the cores. stop, when given, may be set from another
 // thread: the pass then ends within milliseconds and gives no games (Games
-// empty) and nothing else meaningful.
+// empty) and nothing else meaningful. The Advisor keeps the returns of this
+// pass in a file, under the version of the pass (PassVersion in
+// advisor/GambledReturn.cpp): a change here that changes a figure raises it.
 GambledGames PlayGambledGame(const StrategyEngine& engine, const std::atomic<bool>* stop = nullptr);
 // The same over some deal classes only, each standing for its weight of deals:
 // the figures are then per deal of those classes. A class with tied best
