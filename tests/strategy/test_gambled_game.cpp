@@ -204,7 +204,8 @@ class TestGambledGame : public QObject {
             every.insert(every.end(), changed.begin(), changed.end());
             QVERIFY(std::popcount(engine.AnalyseHand(classes.back().Cards).BestHolds) > 1);
         }
-        const GambledGame& g =
+        // A copy: the games the pass gives go at the end of the statement.
+        const GambledGame g =
             PlayGambledGame(engine, classes, choice).Of(GambleMode(mode), maxRaise);
         const Played slow = DrawByDraw(engine, every, GambleMode(mode), g.Guesses, choice);
         CompareClose(g.Return.Value(), slow.Return);
