@@ -62,6 +62,13 @@ QString AdvisorStyleSheet(const TableLook& look) {
         .arg(trim, light, panel, dark, tab, list, header);
 }
 
+void SetStyleSheetKeepingFonts(QWidget* window, const QString& sheet) {
+    // Each control's face its own, so that is the face a new sheet gives back.
+    for (QWidget* w : window->findChildren<QWidget*>())
+        w->setFont(w->font());
+    window->setStyleSheet(sheet);
+}
+
 QImage AdvisorGround(const TableLook& look, const QSize& size, qreal dpr) {
     return RenderThemeSurface(look.Theme, size, dpr);
 }

@@ -33,6 +33,11 @@ TableLook LookOfTheme(int theme);
 // the buttons and the chance bars.
 QString AdvisorStyleSheet(const TableLook& look);
 
+// Sets a window's style sheet, its controls keeping their faces: a sheet
+// that replaces another gives the controls back the faces they had before
+// the window's own face reached them.
+void SetStyleSheetKeepingFonts(QWidget* window, const QString& sheet);
+
 // The window's ground at its size: the theme's surface with the table's trim
 // round its edge.
 QImage AdvisorGround(const TableLook& look, const QSize& size, qreal dpr);

@@ -332,7 +332,7 @@ void AdvisorWindow::ApplyLook(int theme) {
     const TableLook look = LookOfTheme(theme);
     if (look == m_look) return;
     m_look = look;
-    setStyleSheet(AdvisorStyleSheet(m_look));
+    SetStyleSheetKeepingFonts(this, AdvisorStyleSheet(m_look));
     // The pages are light panels in every theme and every desktop's colours.
     QPalette colours = palette();
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})

@@ -64,6 +64,8 @@ void AdvisorStyleTest::followsTheTablesTheme() {
     f.StartHand();
     f.Deal({Hearts(11), Diamonds(11), Clubs(2), Spades(5), Diamonds(9)});
     QCOMPARE(BestHoldColour(advisor), LookOfTheme(Themes[2].base).Strong);
+    const QFont face = advisor->lstHolds->font();
+    QCOMPARE(face, advisor->font());
     // The options set another theme: the table shows it, and the Advisor too.
     f.Draw();
     Theme = Themes[3].base;
@@ -71,6 +73,9 @@ void AdvisorStyleTest::followsTheTablesTheme() {
     f.StartHand();
     f.Deal({Hearts(11), Diamonds(11), Clubs(2), Spades(5), Diamonds(9)});
     QCOMPARE(BestHoldColour(advisor), LookOfTheme(Themes[3].base).Strong);
+    // In the window's face still: the new colours leave the fonts as they were.
+    QCOMPARE(advisor->lstHolds->font(), face);
+    QCOMPARE(advisor->cmdClose->font(), face);
     QVERIFY(LookOfTheme(Themes[2].base).Strong != LookOfTheme(Themes[3].base).Strong);
     // A theme the pictures do not know looks as the first.
     QCOMPARE(LookOfTheme(7), LookOfTheme(Themes[0].base));
