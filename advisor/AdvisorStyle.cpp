@@ -161,7 +161,10 @@ WrappedColumn::WrappedColumn(QTreeWidget* list, int column)
     connect(
         list->header(), &QHeaderView::sectionResized, this,
         [this](int section) {
-            if (section == m_column) m_list->doItemsLayout();
+            if (section != m_column) return;
+            m_list->doItemsLayout();
+            if (const QModelIndex current = m_list->currentIndex(); current.isValid())
+                m_list->scrollTo(current, QAbstractItemView::PositionAtCenter);
         },
         Qt::QueuedConnection);
 }

@@ -1067,9 +1067,12 @@ void AdvisorWindow::ShowStrategy() {
             }
         }
     }
-    if (deciding >= 0)
+    if (deciding >= 0) {
+        // The current row, which the list keeps in view as its rows wrap anew.
+        lstChart->setCurrentItem(lstChart->topLevelItem(deciding));
         lstChart->scrollToItem(lstChart->topLevelItem(deciding),
                                QAbstractItemView::PositionAtCenter);
+    }
 }
 
 } // namespace advisor
