@@ -89,9 +89,9 @@ bool CouldComeFromPlay(const AdvisorStatistics& s) {
         s.BestValue > topPay + slack || s.HeldValue > topPay + slack ||
         s.BestValue + 1e-6 < s.HeldValue || s.HistoryStep < 1)
         return false;
-    // Every stake risked was won or lost; with no guess nothing was.
-    if (s.GambleRisked != s.GambleWon + s.GambleLost || (s.Guesses == 0 && s.GambleRisked != 0) ||
-        (s.GuessesRight == 0 && s.GambleWon != 0) ||
+    // Every stake risked was won or lost, and nothing was won without a
+    // right guess nor lost without a wrong one.
+    if (s.GambleRisked != s.GambleWon + s.GambleLost || (s.GuessesRight == 0 && s.GambleWon != 0) ||
         (s.Guesses == s.GuessesRight && s.GambleLost != 0))
         return false;
     // The running return after a hand, at most the top pay per bet.

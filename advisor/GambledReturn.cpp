@@ -1,7 +1,6 @@
 #include "advisor/GambledReturn.h"
 
 #include "storage/FileAccess.h"
-#include "strategy/GambledGame.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -92,11 +91,8 @@ bool CouldComeFromPass(const GambledReturns& r, const strategy::PayTable& pays) 
     return true;
 }
 
-std::optional<GambledReturns> ComputeGambledReturns(const strategy::PayTable& pays,
-                                                    const std::atomic<bool>& stop) {
-    const strategy::StrategyEngine engine(pays);
-    const strategy::GambledGames games = strategy::PlayGambledGame(engine, &stop);
-    if (games.Games.empty() || stop) return std::nullopt;
+std::optional<GambledReturns> GambledReturnsOf(const strategy::GambledGames& games) {
+    if (games.Games.empty()) return std::nullopt;
     GambledReturns r;
     r.Draw = games.DrawReturn.Value();
     for (int mode = 0; mode < 2; ++mode)
@@ -104,6 +100,14 @@ std::optional<GambledReturns> ComputeGambledReturns(const strategy::PayTable& pa
             r.Gambled[size_t(mode)][size_t(maxRaise - 1)] =
                 games.Of(GambleMode(mode), maxRaise).Return.Value();
     return r;
+}
+
+std::optional<GambledReturns> ComputeGambledReturns(const strategy::PayTable& pays,
+                                                    const std::atomic<bool>& stop) {
+    const strategy::StrategyEngine engine(pays);
+    const strategy::GambledGames games = strategy::PlayGambledGame(engine, &stop);
+    if (stop) return std::nullopt;
+    return GambledReturnsOf(games);
 }
 
 QString GambledReturnsPath() {

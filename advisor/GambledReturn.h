@@ -6,6 +6,7 @@
 // table: on a thread of its own at the lowest priority while the game goes
 // on, its figures then kept in a small file of the player's data folder.
 
+#include "strategy/GambledGame.h"
 #include "strategy/StrategyEngine.h"
 
 #include <QObject>
@@ -37,6 +38,8 @@ struct GambledReturns {
 // same as 2.
 bool CouldComeFromPass(const GambledReturns& r, const strategy::PayTable& pays);
 
+// The figures of a pass's games (none when it gave no games).
+std::optional<GambledReturns> GambledReturnsOf(const strategy::GambledGames& games);
 // The engine's pass for pays; none when stop was set while it ran.
 std::optional<GambledReturns> ComputeGambledReturns(const strategy::PayTable& pays,
                                                     const std::atomic<bool>& stop);

@@ -8,6 +8,7 @@
 #include "advisor/AdvisorTexts.h"
 #include "advisor/GambledReturn.h"
 #include "advisor/Numbers.h"
+#include "tests/support/CardNames.h"
 #include "tests/support/TestFiles.h"
 
 #include <QFile>
@@ -140,6 +141,27 @@ class GambledReturnTest : public QObject {
         a->tabPages->setCurrentIndex(2);
         QTest::qWait(20);
         QCOMPARE(pass.runs.load(), 1);
+    }
+
+    // The figures are the pass's own, each mode and MaxRaise in its place,
+    // and a pass's figures pass the checks of a kept file. Over a few deals,
+    // so that the pass takes no time.
+    void theFiguresAreThePassGames() {
+        strategy::StrategyEngine engine;
+        const strategy::GambledGames games =
+            strategy::PlayGambledGame(engine, {{ParseHand("Jh Jd 4c 8s 2c"), 12},
+                                               {ParseHand("9h Th Jh Qh 2c"), 4},
+                                               {ParseHand("Ah Ad As 4c 9d"), 4}});
+        const std::optional<GambledReturns> r = GambledReturnsOf(games);
+        QVERIFY(r);
+        QCOMPARE(r->Draw, games.DrawReturn.Value());
+        for (int mode : {0, 1})
+            for (int maxRaise = 1; maxRaise <= 5; ++maxRaise)
+                QCOMPARE(r->Of(mode, maxRaise),
+                         games.Of(GambleMode(mode), maxRaise).Return.Value());
+        QVERIFY(r->Of(1, 5) != r->Of(0, 5) && r->Of(0, 5) != r->Of(0, 4));
+        QVERIFY(CouldComeFromPass(*r, engine.Pays()));
+        QVERIFY(!GambledReturnsOf(strategy::GambledGames()));
     }
 
     // Worked out once per machine: a later window, a restart, reads the file.
