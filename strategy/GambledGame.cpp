@@ -170,13 +170,16 @@ class DrawWalk {
     DrawWalk(const PayTable& pays, SeenSums& shared, SeenSums& local)
         : m_pays(pays), m_shared(shared), m_local(local), m_tables(Categories()) {}
 
-    // weight: the deals the cards stand for. With every suit change among
-    // them the colours are counted under each pairing; a single deal
-    // (realColours) is counted under its own colours, three times over.
+    // weight: the deals the cards stand for; with every suit change among
+    // them, the colours are counted under each pairing as often.
+    void Walk(const std::array<int16_t, 5>& cards, unsigned hold, int64_t weight) {
+        Walk(cards, hold, weight, {weight, weight, weight});
+    }
+    // With the deals counted under each pairing given: colours[p] of them
+    // (summed over the pairings, three times the deals).
     void Walk(const std::array<int16_t, 5>& cards, unsigned hold, int64_t weight,
-              bool realColours = false) {
-        m_colourWeight = realColours ? std::array<int64_t, Pairings>{Pairings, 0, 0}
-                                     : std::array<int64_t, Pairings>{1, 1, 1};
+              const std::array<int64_t, Pairings>& colours) {
+        m_colourWeight = colours;
         m_dealt.fill(0);
         m_held.fill(0);
         m_free.fill(0);
@@ -211,7 +214,8 @@ class DrawWalk {
         m_flushSuits = held == 0                       ? (1u << Suits) - 1
                        : std::popcount(heldSuits) == 1 ? heldSuits
                                                        : 0;
-        m_weight = weight * (ValueScale / DrawCount(hold));
+        m_unit = ValueScale / DrawCount(hold);
+        m_weight = weight * m_unit;
         Ways ways{};
         for (auto& w : ways)
             w[0] = 1;
@@ -302,11 +306,11 @@ class DrawWalk {
         m_local.AllPay2 += __int128(wins) * pay * pay;
     }
 
-    // Summed over the pairings: three times the weight of the deals.
+    // ways: card choices times the deals counted under the pairing.
     void AddColours(int pairing, int redDrawn, int category, int64_t ways) {
         const int64_t pay = m_pays[size_t(category)];
         if (!pay) return;
-        const int64_t wins = m_weight * ways;
+        const int64_t wins = m_unit * ways;
         const int red = m_dealtRed[pairing] + redDrawn;
         m_local.RedWins[m_seen][red] += wins;
         m_local.RedPay[m_seen][red] += wins * pay;
@@ -329,7 +333,7 @@ class DrawWalk {
     std::array<unsigned, Suits> m_suitFree{};
     unsigned m_heldBits = 0, m_flushSuits = 0;
     int m_draw = 0, m_seen = 0;
-    int64_t m_weight = 0;
+    int64_t m_weight = 0, m_unit = 0;
 };
 
 // Winning runs of HIGHER/LOWER guesses from one deck, counted as ordered card
@@ -475,7 +479,8 @@ std::array<int64_t, MaxGuesses + 1> RedBlackFromRaise(int red, int black) {
 
 // One deal played with one hold on its own: its pays by seen rank multiset
 // (for HIGHER/LOWER, valued once the runs of every multiset are known) and
-// its RED/BLACK values per unit bet, by guesses, under the deal's own colours.
+// its RED/BLACK values per unit bet, by guesses, under one pairing of the
+// suits into colours.
 class DealWalk {
   public:
     using Entries = std::vector<std::pair<int, int64_t>>;
@@ -484,11 +489,14 @@ class DealWalk {
         m_walk.m_collect = &m_entries;
     }
 
-    const Entries& Walk(const std::array<int16_t, 5>& deal, unsigned hold) {
+    // The colours under one pairing of the suits.
+    const Entries& Walk(const std::array<int16_t, 5>& deal, unsigned hold, int pairing) {
         m_entries.clear();
         m_colours = SeenSums{};
         m_seen = 10 - std::popcount(hold);
-        m_walk.Walk(deal, hold, 1, true);
+        std::array<int64_t, Pairings> colours{};
+        colours[size_t(pairing)] = Pairings;
+        m_walk.Walk(deal, hold, 1, colours);
         return m_entries;
     }
 
@@ -517,6 +525,33 @@ class DealWalk {
     Entries m_entries;
     int m_seen = 0;
 };
+
+// The deals a class stands for (SuitChanges), each with the pairing of the
+// class's suits into colours that it has: the class's suits that turn red
+// in it, or the others (two colours swapped give the same chances).
+std::vector<std::pair<std::array<int16_t, 5>, int>>
+ClassDeals(const std::array<int16_t, 5>& cards) {
+    std::array<int, Suits> suit = {0, 1, 2, 3};
+    std::vector<std::pair<std::array<int16_t, 5>, int>> deals;
+    std::vector<uint64_t> seen;
+    do {
+        std::array<int16_t, 5> d;
+        uint64_t set = 0;
+        for (int i = 0; i < 5; ++i) {
+            const RankFacts f = FactsOf(cards[i]);
+            d[i] = int16_t(NumberOf(f.Rank, suit[size_t(f.Suit)]));
+            set |= uint64_t{1} << d[i];
+        }
+        if (std::find(seen.begin(), seen.end(), set) != seen.end()) continue;
+        seen.push_back(set);
+        // The suit that shares suit 0's colour names the pairing.
+        int partner = 1;
+        while (RedIn(0, suit[0]) != RedIn(0, suit[size_t(partner)]))
+            ++partner;
+        deals.push_back({d, partner - 1});
+    } while (std::next_permutation(suit.begin(), suit.end()));
+    return deals;
+}
 
 // A class with tied best holds: the HIGHER/LOWER pays of each tied hold by
 // seen rank multiset (the same for every deal of the class, since a change
@@ -668,37 +703,50 @@ GambledGames PlayGambledGame(const StrategyEngine& engine, const std::vector<Dea
                     continue;
                 }
                 // Tied holds: the choice may differ from deal to deal of
-                // the class, so each deal is played on its own.
+                // the class, so each deal picks its own, and the class is
+                // played with each hold picked, its colours under the
+                // pairing each of those deals has.
                 if (!alone) alone = std::make_unique<DealWalk>(pays);
                 TiedClass& t = tied.emplace_back();
                 t.Tied = v.BestHolds;
+                std::array<std::array<int64_t, Pairings>, 32> played{};
+                for (const auto& [deal, pairing] : ClassDeals(deals[i].Cards)) {
+                    engine.AnalyseHand(deal, v);
+                    ++played[choice(deal, v)][size_t(pairing)];
+                }
+                for (unsigned h = 0; h < 32; ++h) {
+                    t.Played[h] = played[h][0] + played[h][1] + played[h][2];
+                    if (t.Played[h])
+                        walk.Walk(deals[i].Cards, h, t.Played[h],
+                                  {Pairings * played[h][0], Pairings * played[h][1],
+                                   Pairings * played[h][2]});
+                }
+                std::array<std::array<std::array<long double, MaxGuesses + 1>, Pairings>, 32>
+                    colours{};
                 for (unsigned h = 0; h < 32; ++h)
                     if (t.Tied >> h & 1) {
-                        t.Entries[h] = alone->Walk(deals[i].Cards, h);
                         t.Seen[h] = 10 - std::popcount(h);
-                    }
-                for (const std::array<int16_t, 5>& deal : SuitChanges(deals[i].Cards)) {
-                    engine.AnalyseHand(deal, v);
-                    const unsigned played = choice(deal, v);
-                    walk.Walk(deal, played, 1, true);
-                    ++t.Played[played];
-                    std::array<std::array<long double, MaxGuesses + 1>, 32> colours{};
-                    for (unsigned h = 0; h < 32; ++h)
-                        if (t.Tied >> h & 1) {
-                            alone->Walk(deal, h);
-                            colours[h] = alone->RedBlack();
+                        for (int p = 0; p < Pairings; ++p) {
+                            const DealWalk::Entries& entries = alone->Walk(deals[i].Cards, h, p);
+                            if (p == 0) t.Entries[h] = entries;
+                            colours[h][size_t(p)] = alone->RedBlack();
                         }
-                    for (int k = 1; k <= MaxGuesses; ++k) {
-                        long double lo = colours[played][k], hi = lo;
-                        for (unsigned h = 0; h < 32; ++h)
-                            if (t.Tied >> h & 1) {
-                                lo = std::min(lo, colours[h][k]);
-                                hi = std::max(hi, colours[h][k]);
-                            }
-                        low[GambleRedBlack][k] += lo - colours[played][k];
-                        high[GambleRedBlack][k] += hi - colours[played][k];
                     }
-                }
+                for (unsigned h = 0; h < 32; ++h)
+                    for (int p = 0; p < Pairings; ++p) {
+                        if (!played[h][size_t(p)]) continue;
+                        for (int k = 1; k <= MaxGuesses; ++k) {
+                            long double lo = INFINITY, hi = -INFINITY;
+                            for (unsigned o = 0; o < 32; ++o)
+                                if (t.Tied >> o & 1) {
+                                    lo = std::min(lo, colours[o][size_t(p)][k]);
+                                    hi = std::max(hi, colours[o][size_t(p)][k]);
+                                }
+                            const long double n = played[h][size_t(p)];
+                            low[GambleRedBlack][k] += n * (lo - colours[h][size_t(p)][k]);
+                            high[GambleRedBlack][k] += n * (hi - colours[h][size_t(p)][k]);
+                        }
+                    }
             }
         const std::lock_guard<std::mutex> lock(merge);
         for (int mode = 0; mode < 2; ++mode)
