@@ -207,14 +207,18 @@ class TestGambledGame : public QObject {
         // A copy: the games the pass gives go at the end of the statement.
         const GambledGame g =
             PlayGambledGame(engine, classes, choice).Of(GambleMode(mode), maxRaise);
-        const Played slow = DrawByDraw(engine, every, GambleMode(mode), g.Guesses, choice);
+        // HIGHER/LOWER reads ranks alone: one deal of each class stands for
+        // all, when the pick among the tied holds does not hang on the suits.
+        const std::vector<DealClass>& slowDeals =
+            mode == GambleRedBlack || byColour ? every : classes;
+        const Played slow = DrawByDraw(engine, slowDeals, GambleMode(mode), g.Guesses, choice);
         CompareClose(g.Return.Value(), slow.Return);
         CompareClose(g.Survival, slow.Survival);
         CompareClose(g.Deviation, slow.Deviation);
 
         // Over the tied holds: each deal with its worst and its best.
         long double lowest = 0, highest = 0;
-        for (const DealClass& d : every) {
+        for (const DealClass& d : slowDeals) {
             const HoldValues v = engine.AnalyseHand(d.Cards);
             long double lo = INFINITY, hi = -INFINITY;
             for (unsigned h = 0; h < 32; ++h)
@@ -224,8 +228,8 @@ class TestGambledGame : public QObject {
                     lo = std::min(lo, pay);
                     hi = std::max(hi, pay);
                 }
-            lowest += lo / every.size();
-            highest += hi / every.size();
+            lowest += d.Weight * lo / every.size();
+            highest += d.Weight * hi / every.size();
         }
         QVERIFY(highest > lowest);
         CompareClose(g.LowestOverTies, double(lowest));
