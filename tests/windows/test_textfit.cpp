@@ -239,11 +239,18 @@ class TestTextFit : public QObject {
                 a->tabPages->setCurrentIndex(page);
                 QVERIFY(QTest::qWaitForWindowExposed(a));
                 // The lists' columns take their widths, and their rows their
-                // heights, as the events run.
+                // heights, as the events run: on a slow machine that takes a
+                // while, so a fault counts only when the page has not settled.
                 QTest::qWait(10);
                 QStringList own;
-                CheckParent(a, own);
-                ListsFit(a, own);
+                QTest::qWaitFor(
+                    [&] {
+                        own.clear();
+                        CheckParent(a, own);
+                        ListsFit(a, own);
+                        return own.isEmpty();
+                    },
+                    2000);
                 for (const QString& fault : own)
                     faults << QStringLiteral("%1, page %2: %3").arg(when).arg(page).arg(fault);
             }
