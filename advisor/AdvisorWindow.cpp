@@ -634,6 +634,18 @@ void AdvisorWindow::AnalyseDeal(const std::array<int16_t, 5>& cards, int16_t bet
     if (tabPages->currentIndex() == 1) tabPages->setCurrentIndex(0);
     ShowHolds();
     if (tabPages->currentIndex() == 5) ShowStrategy();
+    SettleHandPage();
+}
+
+void AdvisorWindow::SettleHandPage() {
+    // The list lays out its new rows and its header measures their columns
+    // now, not at their next turns of the event loop; each layout that
+    // changes then asks its parent's in turn. Settled before the paint, the
+    // window's first paint of the deal is in its final shape.
+    lstHolds->doItemsLayout();
+    QMetaObject::invokeMethod(lstHolds->header(), "resizeSections");
+    for (QWidget* w = lstHolds; w; w = w->isWindow() ? nullptr : w->parentWidget())
+        QCoreApplication::sendPostedEvents(w, QEvent::LayoutRequest);
 }
 
 void AdvisorWindow::ShowHolds() {
@@ -677,8 +689,11 @@ void AdvisorWindow::MarkHeldRow(unsigned held) {
     for (int i = 0; i < lstHolds->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = lstHolds->topLevelItem(i);
         const bool mine = item->data(0, Qt::UserRole).toUInt() == held;
-        for (int c = 0; c < 3; ++c)
-            item->setBackground(c, mine ? QBrush(m_look.Marked) : QBrush());
+        // Only the rows whose mark changes: the list hears of every change.
+        const QBrush mark = mine ? QBrush(m_look.Marked) : QBrush();
+        if (item->background(0) != mark)
+            for (int c = 0; c < 3; ++c)
+                item->setBackground(c, mark);
         // Clear of the list's edges, never half cut at its bottom: the
         // current row, which the list's place keeps in view as it changes.
         if (!mine) continue;
@@ -972,11 +987,15 @@ void AdvisorWindow::FillHolds(QTreeWidget* list, const std::array<int16_t, 5>& c
         ++shared[h.Rank];
     QFont bold = list->font();
     bold.setBold(true);
+    // Made whole before they go in, all at once: the list and what watches
+    // its rows hear of one change, not of one per row and field.
+    QList<QTreeWidgetItem*> items;
+    items.reserve(qsizetype(ranked.size()));
     for (const RankedHold& h : ranked) {
         QString rank = QString::number(h.Rank);
         if (shared[h.Rank] > 1) rank += QLatin1Char('=');
         auto* item = new QTreeWidgetItem(
-            list, {rank, HoldText(cards, h.Mask), CreditsText(h.Credits(std::max(bet, 1)))});
+            {rank, HoldText(cards, h.Mask), CreditsText(h.Credits(std::max(bet, 1)))});
         item->setData(0, Qt::UserRole, h.Mask);
         item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
         item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
@@ -985,7 +1004,9 @@ void AdvisorWindow::FillHolds(QTreeWidget* list, const std::array<int16_t, 5>& c
                 item->setFont(c, bold);
                 item->setForeground(c, m_look.Strong);
             }
+        items << item;
     }
+    list->addTopLevelItems(items);
 }
 
 void AdvisorWindow::ShowHistory() {

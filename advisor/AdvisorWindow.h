@@ -132,6 +132,8 @@ class AdvisorWindow : public QWidget, public TableObserver {
     // Runs a waiting analysis at once: before anything reads it.
     void FinishAnalysis();
     void AnalyseDeal(const std::array<int16_t, 5>& cards, int16_t bet);
+    // The hand page in its final shape at once, after a new deal's rows.
+    void SettleHandPage();
     void ShowHolds();
     void ShowYourHold();
     void ShowVerdict();

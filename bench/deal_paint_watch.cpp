@@ -17,8 +17,9 @@
 // Prints, for the last press, "rect <ms>" (the last paint inside the
 // rectangle within the second after it), "next <ms>" (the first paint of the
 // rectangle's window after that one, outside the rectangle), "window <ms>"
-// (the last paint of the other window in that second; "none" for a paint
-// that did not come) and "cpu <ms>", then ends the program with SIGTERM.
+// (the last paint of the other window in that second), "first <ms>" (its
+// first paint after the "next" one; "none" for a paint that did not come)
+// and "cpu <ms>", then ends the program with SIGTERM.
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
@@ -152,6 +153,7 @@ int main(int argc, char** argv) {
     // The paints of the rectangle's window after the last press: when, and
     // whether inside the rectangle.
     std::vector<std::pair<double, bool>> paints;
+    std::vector<double> windowPaints;
     size_t next = 0;
     const int fd = xcb_get_file_descriptor(c);
     int status = 0;
@@ -182,7 +184,10 @@ int main(int argc, char** argv) {
                         paints.emplace_back(now - lastAt, r.x >= rx && r.y >= ry &&
                                                               r.x + r.width <= rx + rrw &&
                                                               r.y + r.height <= ry + rrh);
-                    if (gw == ww && gh == wh) windowPaint = now - lastAt;
+                    if (gw == ww && gh == wh) {
+                        windowPaint = now - lastAt;
+                        windowPaints.push_back(windowPaint);
+                    }
                 }
             }
             free(e);
@@ -207,7 +212,11 @@ int main(int argc, char** argv) {
             if (last < paints.size()) rectPaint = paints[last].first;
             for (size_t i = last + 1; i < paints.size() && nextPaint < 0; ++i)
                 if (!paints[i].second) nextPaint = paints[i].first;
-            for (const auto& [name, at] : {std::pair{"rect", rectPaint}, {"next", nextPaint}})
+            double firstPaint = -1;
+            for (double at : windowPaints)
+                if (nextPaint >= 0 && at >= nextPaint && firstPaint < 0) firstPaint = at;
+            for (const auto& [name, at] :
+                 {std::pair{"rect", rectPaint}, {"next", nextPaint}, {"first", firstPaint}})
                 if (at >= 0)
                     std::printf("%s %.1f\n", name, at);
                 else

@@ -16,7 +16,8 @@
 #   deal      the first deal of a game, Enter to the fifth card painted on
 #             the table and to the table's paint after it (the dealer and
 #             the message: the deal done), with the Advisor open and closed;
-#             with it open, the Advisor's last paint after the deal done; and
+#             with it open, the Advisor's first and last paints after the
+#             deal done; and
 #             the processor time of the second after Enter (XTEST as above)
 #   reference exec to Aisleriot's first window painted, and its peak memory
 #             one second after
@@ -86,7 +87,8 @@ advisor() {
 }
 
 # deal <binary> <label> <open|closed> <round>: appends "label-deal-open round
-# card done advisor cpu" to results: F2 (open) 1.8 s after the table paints,
+# card done advisor-last cpu advisor-first" to results (the Advisor's paints
+# from the deal done): F2 (open) 1.8 s after the table paints,
 # N for a new game of 100 credits 2.6 s after it, Enter 3.4 s after it; each
 # figure from Enter.
 deal() {
@@ -101,8 +103,9 @@ deal() {
     out=$(env $vars "$deals" --after 663x478 --rect 663x478:524,220,125,177 --window 372x478 \
         --press "$press" -- "$1" 2>/dev/null) || true
     echo "$2-deal-$3 $4 $(awk '$1 == "rect" {r = $2} $1 == "next" {n = $2} $1 == "window" {w = $2}
-        $1 == "cpu" {c = $2} END {print r, n, (w == "none" || w == "" || n == "none") ? "none" : w - n, c}' <<<"$out")" \
-        >>"$scratch/results"
+        $1 == "first" {f = $2} $1 == "cpu" {c = $2}
+        function after(t) {return (t == "none" || t == "" || n == "none") ? "none" : t - n}
+        END {print r, n, after(w), c, after(f)}' <<<"$out")" >>"$scratch/results"
 }
 
 reference_run() {
@@ -189,8 +192,8 @@ for label in quintalor baseline; do
             "$label" "$(col $o 3)" "$(spread $o 3)" "$(col $c 3)" "$(spread $c 3)" "$(paired $o $c 3)"
         printf '%-10s deal, Enter -> deal done on the table: open %6.1f ms (%s), closed %6.1f ms (%s), open later by %+.1f ms\n' \
             "$label" "$(col $o 4)" "$(spread $o 4)" "$(col $c 4)" "$(spread $c 4)" "$(paired $o $c 4)"
-        printf '%-10s deal, Advisor painted %.1f ms (%s) after the deal done (%s of %d with no paint)\n' \
-            "$label" "$(col $o 5)" "$(spread $o 5)" \
+        printf '%-10s deal, Advisor painted %.1f ms (%s) after the deal done, its last paint %.1f ms (%s) (%s of %d with no paint)\n' \
+            "$label" "$(col $o 7)" "$(spread $o 7)" "$(col $o 5)" "$(spread $o 5)" \
             "$(awk -v l=$o '$1 == l && $5 !~ /^-?[0-9.]+$/ {n++} END {print n + 0}' "$scratch/results")" "$rounds"
         printf '%-10s deal, processor in the second after Enter: open %6.1f ms (%s), closed %6.1f ms (%s), open more by %+.1f ms\n' \
             "$label" "$(col $o 6)" "$(spread $o 6)" "$(col $c 6)" "$(spread $c 6)" "$(paired $o $c 6)"
