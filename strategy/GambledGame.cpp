@@ -77,8 +77,10 @@ struct CardTables {
     std::array<RankFacts, 53> Facts{};
     std::array<std::array<int, Suits>, Ranks> Number{};
 };
+// Like the engine's tables, made once and never destroyed: a pass may still
+// run on its worker threads while the program exits.
 const CardTables& Cards() {
-    static const CardTables tables = [] {
+    static const CardTables& tables = *new const CardTables([] {
         CardTables t;
         for (int n = 1; n <= 52; ++n) {
             const Card c = DescribeCard(n);
@@ -86,7 +88,7 @@ const CardTables& Cards() {
             t.Number[size_t(c.Value - 2)][size_t(c.Suit - 1)] = n;
         }
         return t;
-    }();
+    }());
     return tables;
 }
 RankFacts FactsOf(int number) {
@@ -103,7 +105,7 @@ struct CategoryTables {
     std::array<int16_t, 1 << Ranks> Suited{};
 };
 const CategoryTables& Categories() {
-    static const CategoryTables tables = [] {
+    static const CategoryTables& tables = *new const CategoryTables([] {
         CategoryTables t{};
         std::array<std::array<int, Suits>, Ranks> number{};
         for (int r = 0; r < Ranks; ++r)
@@ -134,7 +136,7 @@ const CategoryTables& Categories() {
             t.Suited[bits] = EvaluateCards(five);
         }
         return t;
-    }();
+    }());
     return tables;
 }
 

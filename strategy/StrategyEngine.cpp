@@ -219,8 +219,11 @@ CountTables BuildCountTables() {
     return t;
 }
 
+// The engine's shared tables are made once and never destroyed: engines are
+// built and games valued on worker threads, which may still be reading them
+// while the program exits.
 const CountTables& Counts() {
-    static const CountTables tables = BuildCountTables();
+    static const CountTables& tables = *new const CountTables(BuildCountTables());
     return tables;
 }
 
@@ -649,7 +652,7 @@ constexpr SuitMoves Moves = [] {
 }();
 
 const std::vector<SortedClass>& SortedClasses() {
-    static const std::vector<SortedClass> classes = [] {
+    static const std::vector<SortedClass>& classes = *new const std::vector<SortedClass>([] {
         std::vector<SortedClass> out;
         out.reserve(134459);
         int groupRank[5], groupSize[5], groups = 0;
@@ -692,13 +695,13 @@ const std::vector<SortedClass>& SortedClasses() {
                             place(place, 0, 4, 0, 1);
                         }
         return out;
-    }();
+    }());
     return classes;
 }
 } // namespace
 
 const std::vector<DealClass>& DealClasses() {
-    static const std::vector<DealClass> classes = [] {
+    static const std::vector<DealClass>& classes = *new const std::vector<DealClass>([] {
         std::vector<DealClass> out;
         out.reserve(SortedClasses().size());
         for (const SortedClass& s : SortedClasses()) {
@@ -709,7 +712,7 @@ const std::vector<DealClass>& DealClasses() {
             out.push_back(d);
         }
         return out;
-    }();
+    }());
     return classes;
 }
 
