@@ -112,8 +112,10 @@ QSize BitmapSize(int n) {
     return {};
 }
 
-QImage RenderBitmap(int number, qreal dpr) {
-    const QSize size = BitmapSize(number);
+namespace {
+
+// A picture of size at dpr on a clear ground, drawn by paint.
+template <typename Paint> QImage RenderImage(const QSize& size, qreal dpr, Paint paint) {
     if (size.isEmpty()) return {};
     if (dpr <= 0) dpr = 1;
     QImage image(QSize(qCeil(size.width() * dpr), qCeil(size.height() * dpr)),
@@ -123,24 +125,21 @@ QImage RenderBitmap(int number, qreal dpr) {
     QPainter p(&image);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                      QPainter::SmoothPixmapTransform);
-    PaintBitmap(p, number);
+    paint(p);
     p.end();
     return image;
 }
 
+} // namespace
+
+QImage RenderBitmap(int number, qreal dpr) {
+    return RenderImage(BitmapSize(number), dpr, [number](QPainter& p) { PaintBitmap(p, number); });
+}
+
 QImage RenderThemeSurface(int base, const QSize& size, qreal dpr) {
-    if (size.isEmpty()) return {};
-    if (dpr <= 0) dpr = 1;
-    QImage image(QSize(qCeil(size.width() * dpr), qCeil(size.height() * dpr)),
-                 QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    image.setDevicePixelRatio(dpr);
-    QPainter p(&image);
-    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                     QPainter::SmoothPixmapTransform);
-    PaintThemeSurface(p, base, size); // an unknown base draws as the first theme
-    p.end();
-    return image;
+    // An unknown base draws as the first theme.
+    return RenderImage(size, dpr,
+                       [base, size](QPainter& p) { PaintThemeSurface(p, base, QSizeF(size)); });
 }
 
 namespace {
