@@ -90,9 +90,9 @@ constexpr std::array<AdvisorTextKey, 121> AdvisorTextKeys = {{
     {"Damaged Not Kept",
      "The Advisor's statistics file was damaged and could not be kept. The statistics start "
      "afresh."},
-    {"Cannot Save", "The Advisor's statistics cannot be saved. They are counted until the Advisor "
-                    "closes."}, // The strategy chart's lines (ChartWording): a made hand, the
-                                // shapes
+    {"Cannot Save",
+     "The Advisor's statistics cannot be saved. They are counted until the Advisor closes."},
+    // The strategy chart's lines (ChartWording): a made hand, the shapes
     // kept, so many cards (%1) to a hand with its rank sets (%2) or its ways.
     {"Chart Top Straight Flush", "top straight flush"},
     {"Chart Straight Flush", "straight flush"},
