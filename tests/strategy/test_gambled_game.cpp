@@ -118,6 +118,21 @@ std::vector<DealClass> Deals(const std::array<int16_t, 5>& cards) {
     return deals;
 }
 
+// Each deal as a class standing for the deals its suits changed give, and
+// every one of those deals standing for itself.
+struct DealSet {
+    std::vector<DealClass> classes, every;
+};
+DealSet ClassesOf(const QStringList& deals) {
+    DealSet set;
+    for (const QString& deal : deals) {
+        const std::vector<DealClass> changed = Deals(ParseHand(deal));
+        set.classes.push_back({ParseHand(deal), int32_t(changed.size())});
+        set.every.insert(set.every.end(), changed.begin(), changed.end());
+    }
+    return set;
+}
+
 void CompareClose(double fast, double slow) {
     QVERIFY2(std::abs(fast - slow) <= 1e-12 * std::max(1.0, std::abs(slow)),
              qPrintable(QString("%1 vs %2").arg(fast, 0, 'g', 17).arg(slow, 0, 'g', 17)));
@@ -153,13 +168,9 @@ class TestGambledGame : public QObject {
         QFETCH(int, maxRaise);
         QFETCH(QStringList, deals);
         StrategyEngine engine;
-        std::vector<DealClass> classes, every;
-        for (const QString& deal : deals) {
-            const std::vector<DealClass> changed = Deals(ParseHand(deal));
-            classes.push_back({ParseHand(deal), int32_t(changed.size())});
-            every.insert(every.end(), changed.begin(), changed.end());
-            QCOMPARE(std::popcount(engine.AnalyseHand(classes.back().Cards).BestHolds), 1);
-        }
+        const auto [classes, every] = ClassesOf(deals);
+        for (const DealClass& d : classes)
+            QCOMPARE(std::popcount(engine.AnalyseHand(d.Cards).BestHolds), 1);
         const GambledGames fast = PlayGambledGame(engine, classes);
         const GambledGame& g = fast.Of(GambleMode(mode), maxRaise);
         QCOMPARE(g.Guesses, maxRaise - 1);
@@ -197,13 +208,9 @@ class TestGambledGame : public QObject {
         QFETCH(QStringList, deals);
         const TiedHoldChoice choice = byColour ? MostRed : PlayedHold;
         StrategyEngine engine;
-        std::vector<DealClass> classes, every;
-        for (const QString& deal : deals) {
-            const std::vector<DealClass> changed = Deals(ParseHand(deal));
-            classes.push_back({ParseHand(deal), int32_t(changed.size())});
-            every.insert(every.end(), changed.begin(), changed.end());
-            QVERIFY(std::popcount(engine.AnalyseHand(classes.back().Cards).BestHolds) > 1);
-        }
+        const auto [classes, every] = ClassesOf(deals);
+        for (const DealClass& d : classes)
+            QVERIFY(std::popcount(engine.AnalyseHand(d.Cards).BestHolds) > 1);
         // A copy: the games the pass gives go at the end of the statement.
         const GambledGame g =
             PlayGambledGame(engine, classes, choice).Of(GambleMode(mode), maxRaise);
