@@ -25,9 +25,11 @@ enum MistakeKind : int {
     MistakeGuess,      // the gamble guess with the smaller chance
     MistakeKindCount,
 };
-// The kind of a hold that is not a best hold, against the lowest best hold it
-// is closest to; -1 for a best hold.
-int ClassifyHold(const strategy::HoldValues& values, unsigned held);
+// The kind of a hold that is not a best hold, against the best hold it is
+// closest to (of tied best holds as close, the first by strategy::TieOrder);
+// -1 for a best hold. cards: the deal, in table order.
+int ClassifyHold(const std::array<int16_t, 5>& cards, const strategy::HoldValues& values,
+                 unsigned held);
 
 struct GambleAdvice {
     // Whether the card to compare with is known, so the next guess has chances.

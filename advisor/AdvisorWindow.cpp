@@ -678,7 +678,7 @@ void AdvisorWindow::ShowVerdict() {
         (m_values.BestHolds >> held) & 1u
             ? AdvisorText("Verdict Best").arg(HoldText(m_dealt, held), final)
             : AdvisorText("Verdict Costs")
-                  .arg(HoldText(m_dealt, m_values.Best()), HoldText(m_dealt, held),
+                  .arg(HoldText(m_dealt, PlayedHold(m_dealt, m_values)), HoldText(m_dealt, held),
                        CreditsText(HoldCost(m_values, held, std::max<int>(m_dealtBet, 1))), final));
     lblVerdict->show();
     lblYourHold->hide();
@@ -709,7 +709,7 @@ void AdvisorWindow::ShowYourHold() {
     lblYourHold->show();
     const unsigned held = m_now.HeldMask;
     const int bet = std::max<int>(m_dealtBet, 1);
-    const unsigned best = m_values.Best();
+    const unsigned best = PlayedHold(m_dealt, m_values);
     const int ties = std::popcount(m_values.BestHolds);
     QString text = AdvisorText("Best Hold").arg(HoldText(m_dealt, best)) + QLatin1Char('\n');
     if (ties > 1) text += AdvisorText("Best Holds Tie").arg(ties) + QLatin1Char('\n');
@@ -741,8 +741,9 @@ void AdvisorWindow::RecordDraw() {
     for (int c = 0; c < HandCategoryCount; ++c)
         chances[c] = double(outcomes[held][c]) / double(DrawCount(held));
     m_stats.RecordHand(bet, category, m_now.Win.Raw() / Currency::Scale,
-                       m_values.Expected(held) * bet, m_values.Expected(m_values.Best()) * bet,
-                       ClassifyHold(m_values, held), chances);
+                       m_values.Expected(held) * bet,
+                       m_values.Expected(PlayedHold(m_dealt, m_values)) * bet,
+                       ClassifyHold(m_dealt, m_values, held), chances);
     LoggedHand logged;
     logged.Dealt = m_dealt;
     logged.Final = m_now.Cards;
@@ -981,7 +982,7 @@ void AdvisorWindow::ResetStatistics() {
 void AdvisorWindow::FillHolds(QTreeWidget* list, const std::array<int16_t, 5>& cards,
                               const HoldValues& values, int bet) {
     list->clear();
-    const std::vector<RankedHold> ranked = RankHolds(values);
+    const std::vector<RankedHold> ranked = RankHolds(cards, values);
     std::array<int, 33> shared{};
     for (const RankedHold& h : ranked)
         ++shared[h.Rank];

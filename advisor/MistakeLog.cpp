@@ -130,9 +130,9 @@ HandVerdict JudgeHand(const StrategyEngine& engine, const LoggedHand& hand) {
     v.Values = engine.AnalyseHand(hand.Dealt);
     const unsigned held = hand.Held & 31u;
     v.BestHeld = (v.Values.BestHolds >> held) & 1u;
-    v.Best = v.BestHeld ? held : v.Values.Best();
+    v.Best = v.BestHeld ? held : PlayedHold(hand.Dealt, v.Values);
     v.Cost = HoldCost(v.Values, held, hand.Bet);
-    v.Mistake = ClassifyHold(v.Values, held);
+    v.Mistake = ClassifyHold(hand.Dealt, v.Values, held);
     std::array<Card, 5> final;
     for (int p = 0; p < 5; ++p)
         final[p] = DescribeCard(hand.Final[p]);

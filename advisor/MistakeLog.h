@@ -64,7 +64,7 @@ struct GuessVerdict {
 
 struct HandVerdict {
     strategy::HoldValues Values;
-    unsigned Best = 0;     // the best hold nearest to the one played
+    unsigned Best = 0;     // the hold played if a best one, else strategy::PlayedHold
     bool BestHeld = false; // the hold played is a best hold
     double Cost = 0;       // credits at the bet
     int Category = 0;      // of the final hand

@@ -627,11 +627,6 @@ template <typename Work> void OnEveryCore(Work work) {
         t.join();
 }
 
-// The hold a class plays as a whole: the first of the one ranking of holds.
-unsigned ClassHold(const HoldValues& v) {
-    return RankHolds(v).front().Mask;
-}
-
 } // namespace
 
 std::string FractionText(const WideFraction& f) {
@@ -701,7 +696,7 @@ GambledGames PlayGambledGame(const StrategyEngine& engine, const std::vector<Dea
             for (size_t i = from; i < std::min(deals.size(), from + Chunk); ++i) {
                 engine.AnalyseHand(deals[i].Cards, v);
                 if (!choice || std::popcount(v.BestHolds) < 2) {
-                    walk.Walk(deals[i].Cards, ClassHold(v), deals[i].Weight);
+                    walk.Walk(deals[i].Cards, PlayedHold(deals[i].Cards, v), deals[i].Weight);
                     continue;
                 }
                 // Tied holds: the choice may differ from deal to deal of

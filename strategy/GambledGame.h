@@ -85,8 +85,8 @@ GambledGames PlayGambledGame(const StrategyEngine& engine, const std::atomic<boo
 // the figures are then per deal of those classes. A class with tied best
 // holds is played as each of its deals (SuitChanges), with that deal's own
 // colours and its own choice among the tied holds. With no choice, every
-// class is played as a whole with the first of its ranked holds (RankHolds),
-// and the figures over the ties are not filled.
+// class is played as a whole with PlayedHold of the class's own cards (the
+// first of its ranked holds), and the figures over the ties are not filled.
 GambledGames PlayGambledGame(const StrategyEngine& engine, const std::vector<DealClass>& deals,
                              TiedHoldChoice choice = PlayedHold,
                              const std::atomic<bool>* stop = nullptr);

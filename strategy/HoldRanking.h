@@ -19,13 +19,31 @@ Fraction HoldValue(const HoldValues& values, unsigned hold);
 // How the value of hold a compares with hold b, exactly.
 std::weak_ordering CompareHolds(const HoldValues& values, unsigned a, unsigned b);
 
-// The hold played among a deal's tied best holds, the one rule of the whole
-// game's figures: the one that holds fewer cards (more cards are then seen
-// before the gamble); of as many, the one that keeps the lower cards,
-// compared from the highest held card down, by rank (2 low, ace high) and of
-// one rank hearts, diamonds, clubs, spades from low to high. A pick among
-// real cards, not table positions: two deals that differ by a change of suits
-// may keep holds in different places.
+// The one order of holds of equal value, for every reader that names a single
+// best hold or lists tied holds: the hold of fewer cards first (more cards
+// are then seen before the gamble); of as many, the one that keeps the lower
+// cards, compared from the highest held card down, by rank (2 low, ace high)
+// and of one rank hearts, diamonds, clubs, spades from low to high. An order
+// of real cards, not of table positions: two deals that differ by a change of
+// suits may put tied holds in different orders. A total order: holds that
+// keep the same cards (only deals that are not five distinct cards) go in
+// mask order.
+class TieOrder {
+  public:
+    explicit TieOrder(const std::array<int16_t, 5>& cards);
+    // Whether hold a comes before hold b.
+    bool operator()(unsigned a, unsigned b) const { return Key(a) < Key(b); }
+    // The first of a set of holds (bit h for hold h); 32 for an empty set.
+    unsigned First(uint32_t holds) const;
+
+  private:
+    uint64_t Key(unsigned hold) const;
+    std::array<int, 5> m_order{}; // each position's card: rank first, then suit
+};
+
+// The best hold of a deal: the first of values.BestHolds by TieOrder, the one
+// the whole game's figures play, the Advisor names and the ranking lists
+// first. Every tied hold is as good; this one is the one named.
 unsigned PlayedHold(const std::array<int16_t, 5>& cards, const HoldValues& values);
 // The same rule in words, for the tool's reports.
 extern const char* const PlayedHoldRule;
@@ -40,9 +58,8 @@ struct RankedHold {
     double Credits(int bet) const { return double(PaySum) * bet / double(Draws); }
 };
 
-// The 32 holds, best first by exact value. Holds of equal value share a rank
-// and are listed with more cards held first (a hold of five before a hold of
-// four), then in mask order (position 1 held before position 2 alone).
-std::vector<RankedHold> RankHolds(const HoldValues& values);
+// The 32 holds of the deal cards, best first by exact value. Holds of equal
+// value share a rank and are listed by TieOrder: the first is PlayedHold.
+std::vector<RankedHold> RankHolds(const std::array<int16_t, 5>& cards, const HoldValues& values);
 
 } // namespace strategy

@@ -468,10 +468,6 @@ int64_t DrawCount(unsigned holdMask) {
     return Choose(47, 5 - std::popcount(holdMask & 31u));
 }
 
-unsigned HoldValues::Best() const {
-    return BestHolds ? unsigned(std::countr_zero(BestHolds)) : 0;
-}
-
 StrategyEngine::StrategyEngine(const PayTable& pays) : m_tables(std::make_unique<Tables>()) {
     SetPayTable(pays);
 }

@@ -43,11 +43,10 @@ struct HoldValues {
     // Sum of the multipliers over every draw from the 47 unseen cards.
     std::array<int64_t, 32> PaySum{};
     // Bit h set when hold h has the highest expected return; several bits
-    // when holds tie exactly.
+    // when holds tie exactly. The one a reader names among them is
+    // PlayedHold's (HoldRanking.h), picked on the cards.
     uint32_t BestHolds = 0;
     double Expected(unsigned hold) const { return double(PaySum[hold]) / DrawCount(hold); }
-    // The lowest best mask: a fixed pick among tied holds.
-    unsigned Best() const;
 };
 
 // How often each category comes up over the draws of each hold; every row

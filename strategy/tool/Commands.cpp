@@ -149,7 +149,7 @@ void PrintHand(const std::array<int16_t, 5>& cards) {
     StrategyEngine engine;
     const HoldValues v = engine.AnalyseHand(cards);
     const OutcomeCounts counts = engine.CountOutcomes(cards);
-    const std::vector<RankedHold> order = RankHolds(v);
+    const std::vector<RankedHold> order = RankHolds(cards, v);
     std::printf("Dealt:");
     for (int16_t c : cards)
         std::printf(" %s", CardName(c).c_str());

@@ -180,7 +180,8 @@ void AdvisorTest::holdValuesAgreeWithTheEngine() {
              tied);
 
     // The best hold is marked over the cards; the table's own pictures stay.
-    QCOMPARE(advisor->marks->MarkedMask(), values.Best());
+    QCOMPARE(advisor->marks->MarkedMask(),
+             PlayedHold(Cards({dealt[0], dealt[1], dealt[2], dealt[3], dealt[4]}), values));
     QVERIFY(advisor->marks->isVisibleTo(f.table.get()));
     for (int p = 0; p < 5; ++p) {
         QCOMPARE(f.table->imgCard[p]->Picture(), dealt[p]);
@@ -481,7 +482,7 @@ void AdvisorTest::mistakeKinds() {
     QFETCH(int, kind);
     const HoldValues values = StrategyEngine().AnalyseHand(PairOfJacks());
     QCOMPARE(values.BestHolds, 1u << 0b00011);
-    QCOMPARE(ClassifyHold(values, held), kind);
+    QCOMPARE(ClassifyHold(PairOfJacks(), values, held), kind);
 }
 
 void AdvisorTest::guessesAndHandsAreCounted() {

@@ -157,7 +157,6 @@ class TestHolds : public QObject {
         StrategyEngine engine;
         const HoldValues v = engine.AnalyseHand(Parse(qPrintable(cards)));
         QCOMPARE(v.BestHolds, 1u << best);
-        QCOMPARE(v.Best(), unsigned(best));
     }
 
     void NoCardsAreHarmless() {
@@ -209,7 +208,7 @@ class TestHolds : public QObject {
             };
             const HoldValues v = engine.AnalyseHand(d.Cards);
             if (std::popcount(v.BestHolds) == 1) {
-                add(v.Best(), d.Weight);
+                add(unsigned(std::countr_zero(v.BestHolds)), d.Weight);
                 continue;
             }
             for (const std::array<int16_t, 5>& deal : SuitChanges(d.Cards))
