@@ -97,6 +97,8 @@ class AdvisorTest : public QObject {
   private slots:
     void holdValuesAgreeWithTheEngine_data();
     void holdValuesAgreeWithTheEngine();
+    void tiedDealsNameThePlayedHold_data();
+    void tiedDealsNameThePlayedHold();
     void warningHoldsTheDrawUntilASecondDeal_data();
     void warningHoldsTheDrawUntilASecondDeal();
     void drawsAtOnceWithoutAWarning_data();
@@ -187,6 +189,52 @@ void AdvisorTest::holdValuesAgreeWithTheEngine() {
         QCOMPARE(f.table->imgCard[p]->Picture(), dealt[p]);
         QCOMPARE(f.table->imgHold[p]->Picture(), int(NotHeldPicture));
     }
+}
+
+void AdvisorTest::tiedDealsNameThePlayedHold_data() {
+    QTest::addColumn<QList<int>>("dealt");
+    QTest::addColumn<unsigned>("best");
+    QTest::addColumn<QString>("bestText");
+    QTest::newRow("3 to the royal over the four-card flush")
+        << QList<int>{Hearts(1), Diamonds(13), Diamonds(12), Diamonds(11), Diamonds(8)} << 0b01110u
+        << QString::fromUtf8("K\u2666 Q\u2666 J\u2666");
+    QTest::newRow("4 to a straight flush to the king over the one to the ace")
+        << QList<int>{Hearts(1), Hearts(13), Hearts(12), Hearts(11), Hearts(9)} << 0b11110u
+        << QString::fromUtf8("K\u2665 Q\u2665 J\u2665 9\u2665");
+    QTest::newRow("four aces: the kicker thrown")
+        << QList<int>{Spades(1), Clubs(1), Diamonds(1), Hearts(1), Hearts(13)} << 0b01111u
+        << QString::fromUtf8("A\u2660 A\u2663 A\u2666 A\u2665");
+}
+
+// Of tied best holds, the one the whole game's figures play is listed first,
+// named "Best:", marked on the cards, and named by the verdict and the log.
+void AdvisorTest::tiedDealsNameThePlayedHold() {
+    QFETCH(QList<int>, dealt);
+    QFETCH(unsigned, best);
+    QFETCH(QString, bestText);
+    AdvisorFixture f;
+    AdvisorWindow* advisor = f.OpenAdvisor();
+    f.StartHand(1);
+    f.Deal({dealt[0], dealt[1], dealt[2], dealt[3], dealt[4]});
+    const std::array<int16_t, 5> cards = Cards({dealt[0], dealt[1], dealt[2], dealt[3], dealt[4]});
+    StrategyEngine engine;
+    const HoldValues values = engine.AnalyseHand(cards);
+    QCOMPARE(std::popcount(values.BestHolds), 2);
+    QCOMPARE(PlayedHold(cards, values), best);
+    QTreeWidgetItem* first = advisor->lstHolds->topLevelItem(0);
+    QCOMPARE(first->data(0, Qt::UserRole).toUInt(), best);
+    QCOMPARE(first->text(0), QString("1="));
+    QVERIFY2(advisor->lblYourHold->text().startsWith("Best: " + bestText + '\n'),
+             qPrintable(advisor->lblYourHold->text()));
+    QCOMPARE(advisor->marks->MarkedMask(), best);
+
+    // Nothing held: a mistake against that hold.
+    f.Draw({Clubs(3), Clubs(4), Clubs(6), Clubs(7), Spades(2)});
+    QVERIFY2(advisor->lblVerdict->text().contains("the best was " + bestText + ", you held"),
+             qPrintable(advisor->lblVerdict->text()));
+    const HandVerdict logged = JudgeHand(engine, advisor->Statistics().Log.Hands().front());
+    QVERIFY(!logged.BestHeld);
+    QCOMPARE(logged.Best, best);
 }
 
 void AdvisorTest::warningHoldsTheDrawUntilASecondDeal_data() {

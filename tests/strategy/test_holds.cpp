@@ -159,6 +159,68 @@ class TestHolds : public QObject {
         QCOMPARE(v.BestHolds, 1u << best);
     }
 
+    // Holds of one value are listed in one order, and the played hold is the
+    // first of the best: fewer cards, then the lower cards from the highest
+    // held card down, of one rank hearts < diamonds < clubs < spades; by the
+    // cards, wherever they lie on the table. holds: the holds of that rank,
+    // in listing order (bit p for position p + 1).
+    void TiedHoldsInOneOrder_data() {
+        QTest::addColumn<QString>("cards");
+        QTest::addColumn<int>("rank");
+        QTest::addColumn<QList<unsigned>>("holds");
+        QTest::newRow("four aces: the kicker thrown")
+            << "Ah Ad Ac As Kh" << 1 << QList<unsigned>{0b01111, 0b11111};
+        QTest::newRow("3 to the royal over the four-card flush")
+            << "Ah Kd Qd Jd 8d" << 1 << QList<unsigned>{0b01110, 0b11110};
+        QTest::newRow("the same, the cards the other way round")
+            << "8d Jd Qd Kd Ah" << 1 << QList<unsigned>{0b01110, 0b01111};
+        QTest::newRow("4 to a straight flush to the king over the one to the ace")
+            << "Ah Kh Qh Jh 9h" << 1 << QList<unsigned>{0b11110, 0b01111};
+        QTest::newRow("two cards to the king over two to the ace")
+            << "Ah Kd 9d 8c 5h" << 1 << QList<unsigned>{0b00110, 0b10001};
+        // Three aces of four, the king thrown or kept: the one without the
+        // spade, then without the club, the diamond, the heart.
+        QTest::newRow("three aces, by suit")
+            << "Ah Ad Ac As Kh" << 3 << QList<unsigned>{0b00111, 0b01011, 0b01101, 0b01110,
+                                                        0b10111, 0b11011, 0b11101, 0b11110};
+        QTest::newRow("three aces, by suit, not by place")
+            << "As Ac Ad Ah Kh" << 3 << QList<unsigned>{0b01110, 0b01101, 0b01011, 0b00111,
+                                                        0b11110, 0b11101, 0b11011, 0b10111};
+    }
+    void TiedHoldsInOneOrder() {
+        QFETCH(QString, cards);
+        QFETCH(int, rank);
+        QFETCH(QList<unsigned>, holds);
+        const std::array<int16_t, 5> deal = Parse(qPrintable(cards));
+        const HoldValues v = StrategyEngine().AnalyseHand(deal);
+        QList<unsigned> listed;
+        for (const RankedHold& h : RankHolds(deal, v))
+            if (h.Rank == rank) listed << h.Mask;
+        QCOMPARE(listed, holds);
+        if (rank == 1) {
+            QCOMPARE(v.BestHolds, (1u << holds[0]) | (1u << holds[1]));
+            QCOMPARE(PlayedHold(deal, v), holds[0]);
+        }
+    }
+
+    void PlayedHoldIsListedFirst() {
+        // Over every deal with tied best holds, suits changed every way: the
+        // ranking's first hold is the played one.
+        StrategyEngine engine;
+        int64_t tied = 0;
+        for (const DealClass& d : DealClasses()) {
+            if (std::popcount(engine.AnalyseHand(d.Cards).BestHolds) < 2) continue;
+            for (const std::array<int16_t, 5>& deal : SuitChanges(d.Cards)) {
+                const HoldValues v = engine.AnalyseHand(deal);
+                const RankedHold first = RankHolds(deal, v).front();
+                QVERIFY(first.Best);
+                QCOMPARE(first.Mask, PlayedHold(deal, v));
+                ++tied;
+            }
+        }
+        QCOMPARE(tied, TiedDeals);
+    }
+
     void NoCardsAreHarmless() {
         // An empty table or a joker is no deal; the values mean nothing but
         // reading them stays inside the tables (the sanitizer build checks).

@@ -45,6 +45,13 @@ class TestTool : public QObject {
         QTest::newRow("hand: of tied holds, the fewer cards played")
             << QStringList{"hand", "Ah", "Kd", "Qd", "Jd", "8d"}
             << QStringLiteral("The game's figures play Kd Qd Jd:");
+        // The first line under the heading is the played hold.
+        QTest::newRow("hand: of tied holds, the played one listed first")
+            << QStringList{"hand", "Ah", "Kd", "Qd", "Jd", "8d"}
+            << QStringLiteral("   none\n* 1= -- Kd Qd Jd --");
+        QTest::newRow("hand: of tied holds, the lower cards listed first")
+            << QStringList{"hand", "Ah", "Kh", "Qh", "Jh", "9h"}
+            << QStringLiteral("   none\n* 1= -- Kh Qh Jh 9h");
         QTest::newRow("hand: tied holds share a rank")
             << QStringList{"hand", "Ah", "Ad", "Ac", "As", "Kh"}
             << QStringLiteral("* 1= Ah Ad Ac As --   40.000000");
