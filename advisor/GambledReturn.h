@@ -80,7 +80,8 @@ class GambledReturnJob : public QObject {
     bool Computing() const { return m_computing; }
 
   signals:
-    // The pass's figures are known.
+    // The pass has ended: Known() holds its figures, or nothing when it
+    // gave none that could be the pass's.
     void Ready();
 
   private:
