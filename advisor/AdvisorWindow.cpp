@@ -388,6 +388,9 @@ void AdvisorWindow::InitForm(const TableSnapshot& table) {
 
 void AdvisorWindow::SetCaptions() {
     FinishAnalysis();
+    // The holds' texts are in the language, and the colours of the theme,
+    // that may have changed.
+    m_shownHolds.reset();
     const QString title = AdvisorText("Advisor");
     setWindowTitle(AppTitle + QStringLiteral(" - ") + title);
     setAccessibleName(title);
@@ -650,12 +653,13 @@ void AdvisorWindow::SettleHandPage() {
 
 void AdvisorWindow::ShowHolds() {
     FinishAnalysis();
-    lstHolds->clear();
     if (!m_hasDeal) {
         lblWarning->clear();
         lblWarning->hide();
     }
     if (!m_hasDeal && !m_lastDraw) {
+        lstHolds->clear();
+        m_shownHolds.reset();
         lblHandInfo->setText(AdvisorText("Waiting Deal"));
         lblYourHold->clear();
         lblVerdict->hide();
@@ -663,7 +667,11 @@ void AdvisorWindow::ShowHolds() {
     }
     const int bet = std::max<int>(m_dealtBet, 1);
     lblHandInfo->setText(AdvisorText("Holds At Bet").arg(bet));
-    FillHolds(lstHolds, m_dealt, m_values, bet);
+    // The draw and the next bet show the same deal's holds again: the rows
+    // stay, and only the marks move.
+    const ShownHolds shown{m_dealt, bet};
+    if (m_shownHolds != shown) FillHolds(lstHolds, m_dealt, m_values, bet);
+    m_shownHolds = shown;
     if (m_lastDraw)
         ShowVerdict();
     else

@@ -177,6 +177,13 @@ class AdvisorWindow : public QWidget, public TableObserver {
         int16_t Bet = 0;
     };
     std::optional<PendingDeal> m_pendingDeal;
+    // The deal and bet whose holds the hand page's list shows.
+    struct ShownHolds {
+        std::array<int16_t, 5> Cards{};
+        int Bet = 0;
+        bool operator==(const ShownHolds&) const = default;
+    };
+    std::optional<ShownHolds> m_shownHolds;
     // The run after the table's paint is queued.
     bool m_analysisQueued = false;
     // In case the table has nothing to paint.

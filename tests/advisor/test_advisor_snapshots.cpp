@@ -6,12 +6,15 @@
 #include "advisor/AdvisorWindow.h"
 #include "advisor/BestHoldMarks.h"
 #include "advisor/Numbers.h"
+#include "platform/Platform.h"
 #include "platform/ScriptedPlatform.h"
 #include "rules/mdlHands.h"
 #include "tests/support/CardNumbers.h"
 #include "tests/support/ProgramState.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
@@ -92,6 +95,7 @@ class AdvisorSnapshotsTest : public QObject {
     void theDealIsValuedAfterTheTablePaints();
     void aGambleFromSnapshots();
     void theStatisticsPageShowsTheExactReturn();
+    void theLastHandStaysInTheLanguageShown();
 };
 
 // Jacks dealt at bet 2, nothing held against the warning, then a flush drawn.
@@ -263,6 +267,46 @@ void AdvisorSnapshotsTest::theStatisticsPageShowsTheExactReturn() {
     QCOMPARE(rows.size(), 1);
     const double exact = strategy::StrategyEngine().AnalyseGame(false).Return.Value();
     QCOMPARE(rows[0]->text(1), Percent(QLocale(), exact));
+}
+
+// After the draw and at the next bet the list keeps the hand's holds, the
+// hold played marked; a new language writes them anew.
+void AdvisorSnapshotsTest::theLastHandStaysInTheLanguageShown() {
+    StandInTable t;
+    TableSnapshot s;
+    s.LanguageFile = "ENGLISH.LNG";
+    s.Mode = ModeHold;
+    s.Cards = Cards({Hearts(11), Diamonds(11), Clubs(2), Spades(5), Diamonds(9)});
+    t.advisor->HandScored(s);
+    t.Paint();
+    s.Mode = ModeDraw;
+    s.Cards = Cards({Clubs(3), Clubs(4), Clubs(6), Clubs(7), Clubs(8)});
+    t.advisor->HandScored(s);
+    s.Mode = ModePlaceBet;
+    t.advisor->ModeEntered(s);
+    auto drawFive = [&t]() -> QTreeWidgetItem* {
+        for (int i = 0; i < t.advisor->lstHolds->topLevelItemCount(); ++i)
+            if (t.advisor->lstHolds->topLevelItem(i)->data(0, Qt::UserRole).toUInt() == 0)
+                return t.advisor->lstHolds->topLevelItem(i);
+        return nullptr;
+    };
+    QCOMPARE(t.advisor->lstHolds->topLevelItemCount(), 32);
+    QVERIFY(drawFive());
+    QCOMPARE(drawFive()->text(1), QString("Draw five new cards"));
+    QVERIFY(drawFive()->background(1) != QBrush()); // the hold played: nothing
+
+    QTemporaryDir folder;
+    QDir(folder.path()).mkpath("LANGUAGE/STRINGS");
+    QFile french(folder.filePath("LANGUAGE/STRINGS/FRENCH.LNG"));
+    QVERIFY(french.open(QIODevice::WriteOnly));
+    french.write("[ADVISOR]\r\nDraw Five=Tirer cinq nouvelles cartes\r\n");
+    french.close();
+    platform::SetProgramFolder(folder.path());
+    s.Mode = ModeInsertCoin;
+    s.LanguageFile = "FRENCH.LNG";
+    t.advisor->ModeEntered(s);
+    QCOMPARE(t.advisor->lstHolds->topLevelItemCount(), 32);
+    QCOMPARE(drawFive()->text(1), QString("Tirer cinq nouvelles cartes"));
 }
 
 QTEST_MAIN(AdvisorSnapshotsTest)
