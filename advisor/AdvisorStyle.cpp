@@ -70,7 +70,17 @@ void SetStyleSheetKeepingFonts(QWidget* window, const QString& sheet) {
 }
 
 QImage AdvisorGround(const TableLook& look, const QSize& size, qreal dpr) {
-    return RenderThemeSurface(look.Theme, size, dpr);
+    // Every opening of the window has the same ground: drawn once a run, and
+    // again only for another theme, size or pixel ratio.
+    static struct {
+        int theme = -1;
+        QSize size;
+        qreal dpr = 0;
+        QImage image;
+    } last;
+    if (last.theme != look.Theme || last.size != size || last.dpr != dpr || last.image.isNull())
+        last = {look.Theme, size, dpr, RenderThemeSurface(look.Theme, size, dpr)};
+    return last.image;
 }
 
 TitleLabel::TitleLabel(QWidget* parent) : QLabel(parent) {

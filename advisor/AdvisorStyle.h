@@ -39,7 +39,8 @@ QString AdvisorStyleSheet(const TableLook& look);
 void SetStyleSheetKeepingFonts(QWidget* window, const QString& sheet);
 
 // The window's ground at its size: the theme's surface with the table's trim
-// round its edge.
+// round its edge. The last one is kept for the next window (the program's
+// main thread only).
 QImage AdvisorGround(const TableLook& look, const QSize& size, qreal dpr);
 
 // A window's title drawn as the table draws its name: the table's serif face
