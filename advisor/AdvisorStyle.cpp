@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QTreeWidget>
 #include <algorithm>
+#include <future>
 
 namespace advisor {
 
@@ -69,17 +70,46 @@ void SetStyleSheetKeepingFonts(QWidget* window, const QString& sheet) {
     window->setStyleSheet(sheet);
 }
 
+namespace {
+
+// The last ground drawn, or being drawn on a worker thread.
+struct Ground {
+    int theme = -1;
+    QSize size;
+    qreal dpr = 0;
+    QImage image;
+    std::shared_future<QImage> drawing;
+    bool Is(const TableLook& look, const QSize& s, qreal d) const {
+        return theme == look.Theme && size == s && dpr == d;
+    }
+};
+
+Ground& LastGround() {
+    static Ground last;
+    return last;
+}
+
+} // namespace
+
+void PrepareAdvisorGround(const TableLook& look, const QSize& size, qreal dpr) {
+    Ground& last = LastGround();
+    if (last.Is(look, size, dpr) || size.isEmpty()) return;
+    const int theme = look.Theme;
+    last = {theme, size, dpr, QImage(), std::async(std::launch::async, [=] {
+                                            return RenderThemeSurface(theme, size, dpr);
+                                        }).share()};
+}
+
 QImage AdvisorGround(const TableLook& look, const QSize& size, qreal dpr) {
     // Every opening of the window has the same ground: drawn once a run, and
     // again only for another theme, size or pixel ratio.
-    static struct {
-        int theme = -1;
-        QSize size;
-        qreal dpr = 0;
-        QImage image;
-    } last;
-    if (last.theme != look.Theme || last.size != size || last.dpr != dpr || last.image.isNull())
-        last = {look.Theme, size, dpr, RenderThemeSurface(look.Theme, size, dpr)};
+    Ground& last = LastGround();
+    if (!last.Is(look, size, dpr))
+        last = {look.Theme, size, dpr, RenderThemeSurface(look.Theme, size, dpr), {}};
+    if (last.drawing.valid()) {
+        last.image = last.drawing.get();
+        last.drawing = {};
+    }
     return last.image;
 }
 

@@ -39,9 +39,12 @@ QString AdvisorStyleSheet(const TableLook& look);
 void SetStyleSheetKeepingFonts(QWidget* window, const QString& sheet);
 
 // The window's ground at its size: the theme's surface with the table's trim
-// round its edge. The last one is kept for the next window (the program's
-// main thread only).
+// round its edge. The last one is kept for the next window. From the
+// program's main thread only, as is the next.
 QImage AdvisorGround(const TableLook& look, const QSize& size, qreal dpr);
+// Starts drawing that ground on a worker thread, for a window about to show:
+// AdvisorGround then waits for it. Does nothing when it is drawn already.
+void PrepareAdvisorGround(const TableLook& look, const QSize& size, qreal dpr);
 
 // A window's title drawn as the table draws its name: the table's serif face
 // in the light trim with a dark outline. Measured as a label is.

@@ -355,6 +355,8 @@ void AdvisorWindow::paintEvent(QPaintEvent*) {
 void AdvisorWindow::InitForm(const TableSnapshot& table) {
     m_now = table;
     ApplyLook(table.Theme);
+    // Drawn beside the rest of the opening, ready for the first paint.
+    PrepareAdvisorGround(m_look, size(), devicePixelRatioF());
     setWindowIcon(LoadIconPicture(101));
     LoadAdvisorTexts(table.LanguageFile);
     m_statsPath = StatisticsPath();

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QRandomGenerator>
 #include <QtMath>
+#include <deque>
+#include <mutex>
 #include <vector>
 
 namespace pictures {
@@ -47,8 +49,13 @@ struct DotKernel {
     std::vector<float> coverage; // [fy][fx][row][column]
 };
 
+// Surfaces may be drawn on a worker thread (the Advisor's ground) while the
+// program's main thread draws pictures: the kernels are shared under a lock,
+// and stay where they are as others are added.
 const DotKernel& KernelFor(qreal radius) {
-    static std::vector<DotKernel> kernels;
+    static std::mutex lock;
+    static std::deque<DotKernel> kernels;
+    const std::lock_guard<std::mutex> held(lock);
     for (const DotKernel& k : kernels)
         if (qFuzzyCompare(k.radius, radius)) return k;
     DotKernel k;

@@ -2,12 +2,15 @@
 // a plain widget on the screen stands in for the table and five more for its
 // cards.
 
+#include "advisor/AdvisorStyle.h"
 #include "advisor/AdvisorTexts.h"
 #include "advisor/AdvisorWindow.h"
 #include "advisor/BestHoldMarks.h"
 #include "advisor/Numbers.h"
 #include "platform/Platform.h"
 #include "platform/ScriptedPlatform.h"
+#include "resources/Themes.h"
+#include "resources/mdlPictures.h"
 #include "rules/mdlHands.h"
 #include "tests/support/CardNumbers.h"
 #include "tests/support/ProgramState.h"
@@ -96,6 +99,7 @@ class AdvisorSnapshotsTest : public QObject {
     void aGambleFromSnapshots();
     void theStatisticsPageShowsTheExactReturn();
     void theLastHandStaysInTheLanguageShown();
+    void theGroundDrawnAheadIsTheThemes();
 };
 
 // Jacks dealt at bet 2, nothing held against the warning, then a flush drawn.
@@ -307,6 +311,17 @@ void AdvisorSnapshotsTest::theLastHandStaysInTheLanguageShown() {
     t.advisor->ModeEntered(s);
     QCOMPARE(t.advisor->lstHolds->topLevelItemCount(), 32);
     QCOMPARE(drawFive()->text(1), QString("Tirer cinq nouvelles cartes"));
+}
+
+// The ground drawn on a worker as the window opens is the one asked for
+// then; asked for another, the window gets that one.
+void AdvisorSnapshotsTest::theGroundDrawnAheadIsTheThemes() {
+    const QSize size(372, 478);
+    const TableLook second = LookOfTheme(Themes[1].base), third = LookOfTheme(Themes[2].base);
+    PrepareAdvisorGround(second, size, 1);
+    QCOMPARE(AdvisorGround(second, size, 1), RenderThemeSurface(second.Theme, size, 1));
+    PrepareAdvisorGround(second, size, 1);
+    QCOMPARE(AdvisorGround(third, size, 1), RenderThemeSurface(third.Theme, size, 1));
 }
 
 QTEST_MAIN(AdvisorSnapshotsTest)
