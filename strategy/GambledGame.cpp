@@ -355,6 +355,11 @@ class HigherLowerRuns {
             m_size += c;
         std::fill(std::begin(m_have2), std::end(m_have2), false);
         std::fill(std::begin(m_have3), std::end(m_have3), false);
+        if (m_nextCardUsed) {
+            std::fill(std::begin(m_haveNext2), std::end(m_haveNext2), false);
+            std::fill(std::begin(m_haveNext3), std::end(m_haveNext3), false);
+            m_nextCardUsed = false;
+        }
     }
 
     // Runs from the raise of `guesses` right guesses, the reference card
@@ -369,6 +374,23 @@ class HigherLowerRuns {
             g[2] += c * Two(p, None, None)[p];
             g[3] += c * Three(p, None)[p];
             g[4] += c * Four(p)[p];
+        }
+        return g;
+    }
+
+    // The same with every guess taken by the next card first
+    // (GuessRule::NextCardFirst). The last guess is the same either way.
+    std::array<int64_t, MaxGuesses + 1> FromRaiseNextCardFirst() {
+        m_nextCardUsed = true;
+        std::array<int64_t, MaxGuesses + 1> g{};
+        for (int p = 0; p < Ranks; ++p) {
+            const int64_t c = m_left[p];
+            if (!c) continue;
+            g[0] += c;
+            g[1] += c * One(p);
+            g[2] += c * NextTwo(p, None, None)[p];
+            g[3] += c * NextThree(p, None)[p];
+            g[4] += c * NextFour(p)[p];
         }
         return g;
     }
@@ -396,6 +418,38 @@ class HigherLowerRuns {
         for (int p = 0; p < Ranks; ++p) {
             lower += after[p];
             out[p] = std::max(total - lower, lower);
+        }
+    }
+
+    // The guess with more winning cards next for every shown rank, d the deck
+    // without the shown card; on an even next card, the better of the best
+    // runs `after` decides, and on even runs too, the better of `advised`.
+    // advised: for each rank of the next card, the runs after it by this same
+    // rule, times its cards.
+    static void NextCardSplit(const std::array<int, Ranks>& d, const std::array<int64_t, Ranks>& after,
+                              const std::array<int64_t, Ranks>& advised,
+                              std::array<int64_t, Ranks>& out) {
+        int cards = 0;
+        int64_t total = 0, totalAdvised = 0;
+        for (int r = 0; r < Ranks; ++r) {
+            cards += d[r];
+            total += after[r];
+            totalAdvised += advised[r];
+        }
+        int notHigher = 0; // equal counts as lower
+        int64_t lower = 0, lowerAdvised = 0;
+        for (int p = 0; p < Ranks; ++p) {
+            notHigher += d[p];
+            lower += after[p];
+            lowerAdvised += advised[p];
+            const int higher = cards - notHigher;
+            const int64_t higherAdvised = totalAdvised - lowerAdvised;
+            if (higher != notHigher)
+                out[p] = higher > notHigher ? higherAdvised : lowerAdvised;
+            else if (total - lower != lower)
+                out[p] = total - lower > lower ? higherAdvised : lowerAdvised;
+            else
+                out[p] = std::max(higherAdvised, lowerAdvised);
         }
     }
 
@@ -450,6 +504,52 @@ class HigherLowerRuns {
         return out;
     }
 
+    // As Two, Three and Four, every guess by the next card first.
+    const std::array<int64_t, Ranks>& NextTwo(int a, int b, int c) {
+        const int key = Key(a, b, c);
+        if (m_haveNext2[key]) return m_next2[key];
+        std::array<int, Ranks> d;
+        const int size = Deck(a, b, c, d);
+        std::array<int64_t, Ranks> after{};
+        int64_t prefix = 0;
+        for (int r = 0; r < Ranks; ++r) {
+            prefix += d[r];
+            if (d[r]) after[r] = d[r] * std::max(int64_t(size) - prefix, prefix - 1);
+        }
+        NextCardSplit(d, after, after, m_next2[key]);
+        m_haveNext2[key] = true;
+        return m_next2[key];
+    }
+
+    const std::array<int64_t, Ranks>& NextThree(int a, int b) {
+        const int key = Key(a, b, None);
+        if (m_haveNext3[key]) return m_next3[key];
+        std::array<int, Ranks> d;
+        Deck(a, b, None, d);
+        std::array<int64_t, Ranks> after{}, advised{};
+        for (int r = 0; r < Ranks; ++r)
+            if (d[r]) {
+                after[r] = d[r] * Two(a, b, r)[r];
+                advised[r] = d[r] * NextTwo(a, b, r)[r];
+            }
+        NextCardSplit(d, after, advised, m_next3[key]);
+        m_haveNext3[key] = true;
+        return m_next3[key];
+    }
+
+    std::array<int64_t, Ranks> NextFour(int a) {
+        std::array<int, Ranks> d;
+        Deck(a, None, None, d);
+        std::array<int64_t, Ranks> after{}, advised{}, out{};
+        for (int r = 0; r < Ranks; ++r)
+            if (d[r]) {
+                after[r] = d[r] * Three(a, r)[r];
+                advised[r] = d[r] * NextThree(a, r)[r];
+            }
+        NextCardSplit(d, after, advised, out);
+        return out;
+    }
+
     // The cards gone as a key, in either order.
     static int Key(int a, int b, int c) {
         if (a > b) std::swap(a, b);
@@ -463,6 +563,8 @@ class HigherLowerRuns {
     int m_size = 0;
     bool m_have2[Keys]{}, m_have3[Keys]{};
     std::array<int64_t, Ranks> m_runs2[Keys], m_runs3[Keys];
+    bool m_nextCardUsed = false, m_haveNext2[Keys]{}, m_haveNext3[Keys]{};
+    std::array<int64_t, Ranks> m_next2[Keys], m_next3[Keys];
 };
 
 // The same for RED/BLACK, where only the colours left count.
@@ -471,11 +573,21 @@ int64_t RedBlackRuns(int red, int black, int guesses) {
     return std::max(red ? red * RedBlackRuns(red - 1, black, guesses - 1) : 0,
                     black ? black * RedBlackRuns(red, black - 1, guesses - 1) : 0);
 }
-std::array<int64_t, MaxGuesses + 1> RedBlackFromRaise(int red, int black) {
+// Every guess the colour with more cards left; on an even split the two
+// colours run alike.
+int64_t RedBlackNextCardRuns(int red, int black, int guesses) {
+    if (guesses == 0) return 1;
+    const int64_t onRed = red ? red * RedBlackNextCardRuns(red - 1, black, guesses - 1) : 0;
+    const int64_t onBlack = black ? black * RedBlackNextCardRuns(red, black - 1, guesses - 1) : 0;
+    return red != black ? (red > black ? onRed : onBlack) : std::max(onRed, onBlack);
+}
+std::array<int64_t, MaxGuesses + 1> RedBlackFromRaise(int red, int black,
+                                                      GuessRule rule = GuessRule::BestRun) {
+    const auto runs = rule == GuessRule::BestRun ? RedBlackRuns : RedBlackNextCardRuns;
     std::array<int64_t, MaxGuesses + 1> g{};
     for (int k = 0; k <= MaxGuesses; ++k)
-        g[size_t(k)] = (red ? red * RedBlackRuns(red - 1, black, k) : 0) +
-                       (black ? black * RedBlackRuns(red, black - 1, k) : 0);
+        g[size_t(k)] = (red ? red * runs(red - 1, black, k) : 0) +
+                       (black ? black * runs(red, black - 1, k) : 0);
     return g;
 }
 
@@ -658,12 +770,15 @@ const GambledGame& GambledGames::Of(GambleMode mode, int maxRaise) const {
     return Games.front();
 }
 
-GambledGames PlayGambledGame(const StrategyEngine& engine, const std::atomic<bool>* stop) {
-    return PlayGambledGame(engine, DealClasses(), PlayedHold, stop);
+GambledGames PlayGambledGame(const StrategyEngine& engine, const std::atomic<bool>* stop,
+                             GuessRule secondRule) {
+    return PlayGambledGame(engine, DealClasses(), PlayedHold, stop, secondRule);
 }
 
 GambledGames PlayGambledGame(const StrategyEngine& engine, const std::vector<DealClass>& deals,
-                             TiedHoldChoice choice, const std::atomic<bool>* stop) {
+                             TiedHoldChoice choice, const std::atomic<bool>* stop,
+                             GuessRule secondRule) {
+    const bool second = secondRule != GuessRule::BestRun;
     const auto stopped = [stop] { return stop && stop->load(std::memory_order_relaxed); };
     const PayTable& pays = engine.Pays();
     SeenSums shared;
@@ -776,11 +891,11 @@ GambledGames PlayGambledGame(const StrategyEngine& engine, const std::vector<Dea
     std::vector<std::array<int64_t, MaxGuesses + 1>> slotRuns(static_cast<size_t>(slotCount));
 
     // Every seen rank multiset once.
-    RunSums higherLower;
+    RunSums higherLower, secondHigherLower;
     std::atomic<int> nextIndex{SeenOffset[5]};
     OnEveryCore([&] {
         auto runs = std::make_unique<HigherLowerRuns>();
-        RunSums local;
+        RunSums local, localSecond;
         constexpr int Chunk = 4096;
         for (int from; !stopped() && (from = nextIndex.fetch_add(Chunk)) < SeenEntries;)
             for (int i = from; i < std::min(SeenEntries, from + Chunk); ++i) {
@@ -798,9 +913,13 @@ GambledGames PlayGambledGame(const StrategyEngine& engine, const std::vector<Dea
                 local.Add(n, won, shared.Wins[size_t(i)], shared.Pay[size_t(i)],
                           shared.Pay2[size_t(i)]);
                 if (at >= 0) slotRuns[size_t(at)] = won;
+                if (second)
+                    localSecond.Add(n, runs->FromRaiseNextCardFirst(), shared.Wins[size_t(i)],
+                                    shared.Pay[size_t(i)], shared.Pay2[size_t(i)]);
             }
         const std::lock_guard<std::mutex> lock(merge);
         higherLower.Merge(local);
+        secondHigherLower.Merge(localSecond);
     });
     if (stopped()) return {};
     for (const TiedClass& t : tiedClasses) {
@@ -826,14 +945,20 @@ GambledGames PlayGambledGame(const StrategyEngine& engine, const std::vector<Dea
             }
         }
     }
-    RunSums redBlack;
+    RunSums redBlack, secondRedBlack;
     for (int n = 0; n <= MaxSeen; ++n)
         for (int red = 0; red <= n; ++red)
-            if (sums.RedWins[n][red] || sums.RedPay[n][red])
+            if (sums.RedWins[n][red] || sums.RedPay[n][red]) {
                 redBlack.Add(n, RedBlackFromRaise(26 - red, 26 - (n - red)), sums.RedWins[n][red],
                              sums.RedPay[n][red], sums.RedPay2[n][red]);
+                if (second)
+                    secondRedBlack.Add(n, RedBlackFromRaise(26 - red, 26 - (n - red), secondRule),
+                                       sums.RedWins[n][red], sums.RedPay[n][red],
+                                       sums.RedPay2[n][red]);
+            }
 
     GambledGames out;
+    out.SecondRule = secondRule;
     const __int128 allDeals = __int128(ValueScale) * weights;
     const double total = double(allDeals);
     const WideFraction draw = Reduce(sums.AllPay, allDeals);
@@ -852,6 +977,9 @@ GambledGames PlayGambledGame(const StrategyEngine& engine, const std::vector<Dea
             g.Guesses = GuessesPerWin(maxRaise);
             const __int128 doubled = __int128(1) << g.Guesses;
             g.Return = OverDecks(runs.Pay, g.Guesses, doubled, scale);
+            const RunSums& secondRuns = mode == GambleHigherLower ? secondHigherLower : secondRedBlack;
+            g.SecondRuleReturn =
+                second ? OverDecks(secondRuns.Pay, g.Guesses, doubled, scale) : g.Return;
             g.Survival = OverDecks(runs.Wins, g.Guesses, 1, scale).Value() / out.WinChance;
             const double square = OverDecks(runs.Pay2, g.Guesses, doubled * doubled, scale).Value();
             const double mean = g.Return.Value();

@@ -3,14 +3,16 @@
 //
 // Every deal is played with the engine's best hold (among tied holds, the one
 // PlayedHold picks), over every draw of it; every win is then
-// gambled to the limit the table allows, each guess the best one given every
-// card seen since the deal: the five dealt, the replacements drawn and the
-// gamble's own cards so far, as the Advisor advises. The gamble deals from the
-// deck actually left.
+// gambled to the limit the table allows, each guess the one of the best run
+// given every card seen since the deal: the five dealt, the replacements drawn
+// and the gamble's own cards so far, the cards the Advisor counts too. The
+// gamble deals from the deck actually left.
 //
 // Guessing to the limit is also the best stopping rule (the better guess never
 // wins less than half the time), so these are the values of a player who plays
-// both the draw and the gamble perfectly.
+// both the draw and the gamble perfectly. The Advisor's own rule of guesses,
+// the next card first, may give up some of it: the pass can figure that too
+// (GuessRule).
 
 #include "strategy/GambleOdds.h"
 #include "strategy/HoldRanking.h"
@@ -21,6 +23,17 @@
 #include <vector>
 
 namespace strategy {
+
+// How a player picks each guess of the gamble.
+enum class GuessRule {
+    // The guess that wins every guess left more often (the best run): the
+    // most a player who gambles to the limit can get.
+    BestRun,
+    // The guess with more winning cards next; only on an even next card the
+    // better best run: the Advisor's advice (advisor/GuessChoice.h), which
+    // in HIGHER/LOWER may give up some of the best run.
+    NextCardFirst,
+};
 
 // A fraction whose terms outgrow 64 bits: the gamble's chances bring
 // denominators of every deck size into the sum.
@@ -42,8 +55,11 @@ struct GambledGame {
     GambleMode Mode = GambleHigherLower;
     int MaxRaise = 0;
     int Guesses = 0;
-    // Of a hand, every win gambled to the limit.
+    // Of a hand, every win gambled to the limit, every guess by the best run.
     WideFraction Return;
+    // The same with every guess by the pass's second rule
+    // (GambledGames::SecondRule).
+    WideFraction SecondRuleReturn;
     // The return were every deal with tied best holds played with the one
     // of them worst (lowest) or best (highest) for this figure (filled when
     // the tied holds are chosen deal by deal).
@@ -66,6 +82,8 @@ struct GambledGames {
     double WinChance = 0;
     // HIGHER/LOWER then RED/BLACK, each MaxRaise 1..5.
     std::vector<GambledGame> Games;
+    // The rule of SecondRuleReturn; BestRun when the pass was asked for none.
+    GuessRule SecondRule = GuessRule::BestRun;
     const GambledGame& Of(GambleMode mode, int maxRaise) const;
 };
 
@@ -80,7 +98,11 @@ using TiedHoldChoice = unsigned (*)(const std::array<int16_t, 5>& cards, const H
 // empty) and nothing else meaningful. The Advisor keeps the returns of this
 // pass in a file, under the version of the pass (PassVersion in
 // advisor/GambledReturn.cpp): a change here that changes a figure raises it.
-GambledGames PlayGambledGame(const StrategyEngine& engine, const std::atomic<bool>* stop = nullptr);
+// secondRule: the returns are also figured with every guess by it
+// (SecondRuleReturn), which costs up to about as much again; with BestRun,
+// nothing more is figured.
+GambledGames PlayGambledGame(const StrategyEngine& engine, const std::atomic<bool>* stop = nullptr,
+                             GuessRule secondRule = GuessRule::BestRun);
 // The same over some deal classes only, each standing for its weight of deals:
 // the figures are then per deal of those classes. A class with tied best
 // holds is played as each of its deals (SuitChanges), with that deal's own
@@ -89,6 +111,7 @@ GambledGames PlayGambledGame(const StrategyEngine& engine, const std::atomic<boo
 // first of its ranked holds), and the figures over the ties are not filled.
 GambledGames PlayGambledGame(const StrategyEngine& engine, const std::vector<DealClass>& deals,
                              TiedHoldChoice choice = PlayedHold,
-                             const std::atomic<bool>* stop = nullptr);
+                             const std::atomic<bool>* stop = nullptr,
+                             GuessRule secondRule = GuessRule::BestRun);
 
 } // namespace strategy

@@ -206,11 +206,11 @@ void PrintGamble() {
                         f.Value() * (1 << k));
         }
 
-    const GambledGames games = PlayGambledGame(engine);
+    const GambledGames games = PlayGambledGame(engine, nullptr, GuessRule::NextCardFirst);
     std::printf("\nThe whole game with the gamble, exactly: the best hold of every deal, every\n"
                 "draw of it, every win gambled to the limit from the deck actually left, each\n"
-                "guess the best one given every card seen since the deal (the five dealt, the\n"
-                "replacements and the gamble's cards so far). Per unit bet:\n\n");
+                "guess by the best run given every card seen since the deal (the five dealt,\n"
+                "the replacements and the gamble's cards so far). Per unit bet:\n\n");
     std::printf("  %-12s %-8s %7s %12s %27s %8s %7s %12s\n", "mode", "MaxRaise", "guesses",
                 "return", "return over the tied holds", "win", "std.", "gamble");
     std::printf("  %-12s %-8s %7s %12s %27s %8s %7s %12s\n", "", "", "", "", "", "survives", "dev.",
@@ -235,6 +235,33 @@ void PrintGamble() {
         if (g.Guesses != g.MaxRaise)
             std::printf("  %-14s %d  %s\n", modes[g.Mode], g.MaxRaise,
                         FractionText(g.Return).c_str());
+    std::printf("\nNext card first, as the Advisor advises: the return with every guess\n"
+                "taken by the next card first, per unit bet:\n\n");
+    std::printf("  %-14s %-8s %12s %12s  %s\n", "mode", "MaxRaise", "return", "gives up",
+                "exact");
+    bool sameEverywhere[2] = {true, true};
+    for (const GambledGame& g : games.Games)
+        if (g.Guesses >= 2) sameEverywhere[g.Mode] &= g.SecondRuleReturn == g.Return;
+    for (const GambledGame& g : games.Games) {
+        if (g.Guesses < 2 || sameEverywhere[g.Mode]) continue;
+        char gap[32];
+        std::snprintf(gap, sizeof gap, "%.6f pp",
+                      100 * (g.Return.Value() - g.SecondRuleReturn.Value()));
+        std::printf("  %-14s %-8d %12s %12s  %s\n", modes[g.Mode], g.MaxRaise,
+                    Percent(g.SecondRuleReturn.Value(), 6).c_str(), gap,
+                    FractionText(g.SecondRuleReturn).c_str());
+    }
+    for (int mode = 0; mode < 2; ++mode)
+        if (sameEverywhere[mode])
+            std::printf("  %-14s the same as the best run at every MaxRaise\n", modes[mode]);
+    std::fputs(
+        ("\n" + Wrapped("The best run takes, at every guess, the guess that wins every guess "
+                        "left more often: the most a player who gambles to the limit can get, "
+                        "and what the returns above assume. Next card first takes the guess "
+                        "with more winning cards in the deck left, and the better run only "
+                        "where the next card is even. With one guess the two agree."))
+            .c_str(),
+        stdout);
     std::fputs(("\n" + Wrapped(std::string("Tied holds: ") + PlayedHoldRule +
                                ". A tie is exact on the draw, not on the gamble: \"over the "
                                "tied holds\" is the return were every tied deal played with "
