@@ -426,7 +426,8 @@ class HigherLowerRuns {
     // runs `after` decides, and on even runs too, the better of `advised`.
     // advised: for each rank of the next card, the runs after it by this same
     // rule, times its cards.
-    static void NextCardSplit(const std::array<int, Ranks>& d, const std::array<int64_t, Ranks>& after,
+    static void NextCardSplit(const std::array<int, Ranks>& d,
+                              const std::array<int64_t, Ranks>& after,
                               const std::array<int64_t, Ranks>& advised,
                               std::array<int64_t, Ranks>& out) {
         int cards = 0;
@@ -977,7 +978,8 @@ GambledGames PlayGambledGame(const StrategyEngine& engine, const std::vector<Dea
             g.Guesses = GuessesPerWin(maxRaise);
             const __int128 doubled = __int128(1) << g.Guesses;
             g.Return = OverDecks(runs.Pay, g.Guesses, doubled, scale);
-            const RunSums& secondRuns = mode == GambleHigherLower ? secondHigherLower : secondRedBlack;
+            const RunSums& secondRuns =
+                mode == GambleHigherLower ? secondHigherLower : secondRedBlack;
             g.SecondRuleReturn =
                 second ? OverDecks(secondRuns.Pay, g.Guesses, doubled, scale) : g.Return;
             g.Survival = OverDecks(runs.Wins, g.Guesses, 1, scale).Value() / out.WinChance;

@@ -237,8 +237,7 @@ void PrintGamble() {
                         FractionText(g.Return).c_str());
     std::printf("\nNext card first, as the Advisor advises: the return with every guess\n"
                 "taken by the next card first, per unit bet:\n\n");
-    std::printf("  %-14s %-8s %12s %12s  %s\n", "mode", "MaxRaise", "return", "gives up",
-                "exact");
+    std::printf("  %-14s %-8s %12s %12s  %s\n", "mode", "MaxRaise", "return", "gives up", "exact");
     bool sameEverywhere[2] = {true, true};
     for (const GambledGame& g : games.Games)
         if (g.Guesses >= 2) sameEverywhere[g.Mode] &= g.SecondRuleReturn == g.Return;

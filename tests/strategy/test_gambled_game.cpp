@@ -14,6 +14,7 @@
 #include <bit>
 #include <chrono>
 #include <cmath>
+#include <map>
 #include <set>
 #include <thread>
 
@@ -24,6 +25,75 @@ struct Played {
     double Return = 0, Survival = 0, Deviation = 0, DrawReturn = 0;
 };
 
+// The chance of winning `guesses` guesses in a row from the raise, every
+// guess as the Advisor advises: the one with more winning cards next, and on
+// an even next card the one of the better run, from the gamble odds of the
+// cards seen. The cards of one rank (HIGHER/LOWER) or one colour (RED/BLACK)
+// give the same chances, so one of them is followed for all; on even runs
+// too, the better of the two.
+class NextCardFirstChance {
+  public:
+    explicit NextCardFirstChance(GambleMode mode) : m_mode(mode) {}
+
+    long double FromRaise(CardSet seen, int guesses) {
+        m_known.clear();
+        return Over(seen, 0, GuessHighOrRed, guesses);
+    }
+
+  private:
+    int Kind(int16_t card) const {
+        const Card c = DescribeCard(card);
+        return m_mode == GambleRedBlack ? int(c.Color == ColorRed) : c.Value;
+    }
+    bool Wins(GambleGuess guess, int16_t shown, int16_t next) const {
+        if (m_mode == GambleRedBlack)
+            return (DescribeCard(next).Color == ColorRed) == (guess == GuessHighOrRed);
+        return HigherLowerGuessWins(guess, DescribeCard(shown).Value, DescribeCard(next).Value);
+    }
+    // The cards left (the ones guess wins on, or all with no card shown),
+    // each shown next, then guesses - 1 more guesses: the chance over all.
+    long double Over(CardSet seen, int16_t shown, GambleGuess guess, int guesses) {
+        std::map<int, std::pair<long double, int>> byKind;
+        int left = 0;
+        for (int16_t n = 1; n <= 52; ++n) {
+            if (seen >> (n - 1) & 1) continue;
+            ++left;
+            if (shown && !Wins(guess, shown, n)) continue;
+            auto [at, added] = byKind.try_emplace(Kind(n), 0.0L, 0);
+            if (added) at->second.first = After(seen | CardSet{1} << (n - 1), n, guesses);
+            ++at->second.second;
+        }
+        long double sum = 0;
+        for (const auto& [kind, value] : byKind)
+            sum += value.first * value.second;
+        return sum / left;
+    }
+    long double After(CardSet seen, int16_t shown, int guesses) {
+        if (guesses == 0) return 1;
+        const auto key = std::make_pair(seen, shown);
+        if (const auto at = m_known.find(key); at != m_known.end()) return at->second;
+        const Fraction high = NextGuessChance(seen, shown, m_mode, GuessHighOrRed);
+        const Fraction low = NextGuessChance(seen, shown, m_mode, GuessLowOrBlack);
+        long double value;
+        if (high != low) {
+            value = Over(seen, shown, high > low ? GuessHighOrRed : GuessLowOrBlack, guesses - 1);
+        } else {
+            const Fraction runHigh = GuessWinChance(seen, shown, m_mode, GuessHighOrRed, guesses);
+            const Fraction runLow = GuessWinChance(seen, shown, m_mode, GuessLowOrBlack, guesses);
+            if (runHigh != runLow)
+                value = Over(seen, shown, runHigh > runLow ? GuessHighOrRed : GuessLowOrBlack,
+                             guesses - 1);
+            else
+                value = std::max(Over(seen, shown, GuessHighOrRed, guesses - 1),
+                                 Over(seen, shown, GuessLowOrBlack, guesses - 1));
+        }
+        return m_known[key] = value;
+    }
+
+    GambleMode m_mode;
+    std::map<std::pair<CardSet, int16_t>, long double> m_known;
+};
+
 // One deal's sums over every draw of one hold, each win gambled from the
 // deck left: per draw, the pay gambled, its square, the pay drawn, the wins
 // and the chance a win survives.
@@ -31,7 +101,9 @@ struct DealSums {
     long double Pay = 0, Pay2 = 0, Draw = 0, Wins = 0, Survived = 0;
 };
 DealSums DealByDraw(const StrategyEngine& engine, const std::array<int16_t, 5>& cards,
-                    unsigned hold, GambleMode mode, int guesses) {
+                    unsigned hold, GambleMode mode, int guesses,
+                    GuessRule rule = GuessRule::BestRun) {
+    NextCardFirstChance nextCardFirst(mode);
     const CardSet dealt = MakeCardSet({cards.begin(), cards.end()});
     std::vector<int16_t> rest;
     for (int16_t n = 1; n <= 52; ++n)
@@ -54,7 +126,9 @@ DealSums DealByDraw(const StrategyEngine& engine, const std::array<int16_t, 5>& 
             }
             const long double p = engine.Pays()[size_t(EvaluateCards(five))];
             if (!p) return;
-            const long double chance = GambleWinChance(seen, 0, mode, guesses).Value();
+            const long double chance = rule == GuessRule::BestRun
+                                           ? GambleWinChance(seen, 0, mode, guesses).Value()
+                                           : nextCardFirst.FromRaise(seen, guesses);
             const long double doubled = std::ldexp(1.0L, guesses);
             sums.Draw += p;
             sums.Pay += p * doubled * chance;
@@ -92,12 +166,13 @@ unsigned MostRed(const std::array<int16_t, 5>& cards, const HoldValues& values) 
 // Every draw of the hold the deal plays, one by one, each win gambled from the
 // deck left.
 Played DrawByDraw(const StrategyEngine& engine, const std::vector<DealClass>& deals,
-                  GambleMode mode, int guesses, TiedHoldChoice choice = PlayedHold) {
+                  GambleMode mode, int guesses, TiedHoldChoice choice = PlayedHold,
+                  GuessRule rule = GuessRule::BestRun) {
     DealSums all;
     long double weights = 0;
     for (const DealClass& d : deals) {
         const DealSums one = DealByDraw(
-            engine, d.Cards, choice(d.Cards, engine.AnalyseHand(d.Cards)), mode, guesses);
+            engine, d.Cards, choice(d.Cards, engine.AnalyseHand(d.Cards)), mode, guesses, rule);
         all.Pay += d.Weight * one.Pay;
         all.Pay2 += d.Weight * one.Pay2;
         all.Draw += d.Weight * one.Draw;
@@ -181,6 +256,47 @@ class TestGambledGame : public QObject {
         CompareClose(g.Return.Value(), slow.Return);
         CompareClose(g.Survival, slow.Survival);
         CompareClose(g.Deviation, slow.Deviation);
+    }
+
+    // Every guess by the next card first, as the Advisor advises, against the
+    // same rule played guess by guess on every draw. In HIGHER/LOWER it gives
+    // up some of the best run on some deals; in RED/BLACK the colour with
+    // more cards left is also the best run.
+    void NextCardFirstAgainstDrawByDraw_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("maxRaise");
+        QTest::addColumn<QStringList>("deals");
+        QTest::addColumn<bool>("givesUp");
+        const QStringList held = {"9h Th Jh Qh 2c", "Ah Ad As 4c 9d", "2c 8c Kc 5d 6d"};
+        // Pat hands and one card drawn: four guesses guess by guess are slow.
+        const QStringList pat = {"5c 6d 7h 8s 9c", "7c 7d 7h Ks Kd", "Th Jh Qh Kh 2c"};
+        QTest::newRow("HIGHER/LOWER, two guesses") << int(GambleHigherLower) << 3 << held << true;
+        QTest::newRow("HIGHER/LOWER, three guesses") << int(GambleHigherLower) << 4 << pat << true;
+        QTest::newRow("HIGHER/LOWER, four guesses") << int(GambleHigherLower) << 5 << pat << true;
+        QTest::newRow("RED/BLACK, four guesses") << int(GambleRedBlack) << 5 << held + pat << false;
+    }
+    void NextCardFirstAgainstDrawByDraw() {
+        QFETCH(int, mode);
+        QFETCH(int, maxRaise);
+        QFETCH(QStringList, deals);
+        QFETCH(bool, givesUp);
+        StrategyEngine engine;
+        const auto [classes, every] = ClassesOf(deals);
+        for (const DealClass& d : classes)
+            QCOMPARE(std::popcount(engine.AnalyseHand(d.Cards).BestHolds), 1);
+        const GambledGames fast =
+            PlayGambledGame(engine, classes, PlayedHold, nullptr, GuessRule::NextCardFirst);
+        QVERIFY(fast.SecondRule == GuessRule::NextCardFirst);
+        const GambledGame& g = fast.Of(GambleMode(mode), maxRaise);
+        const Played slow =
+            DrawByDraw(engine, mode == GambleRedBlack ? every : classes, GambleMode(mode),
+                       g.Guesses, PlayedHold, GuessRule::NextCardFirst);
+        CompareClose(g.SecondRuleReturn.Value(), slow.Return);
+        QCOMPARE(g.SecondRuleReturn.Value() < g.Return.Value(), givesUp);
+        if (!givesUp) QCOMPARE(g.SecondRuleReturn, g.Return);
+        // Asked for no second rule, the pass gives the best run again.
+        const GambledGame best = PlayGambledGame(engine, classes).Of(GambleMode(mode), maxRaise);
+        QCOMPARE(best.SecondRuleReturn, g.Return);
     }
 
     // Deals whose best holds tie exactly: three to the royal flush beside

@@ -59,6 +59,11 @@ class TestTool : public QObject {
             << QStringList{"gamble"}
             << QStringLiteral("HIGHER/LOWER 5              4 424.016153 %  "
                               "424.013268 to 424.017145 %");
+        QTest::newRow("gamble: next card first beside the best run, RED/BLACK the same")
+            << QStringList{"gamble"}
+            << QStringLiteral("HIGHER/LOWER   5        423.495235 %  0.520918 pp  "
+                              "7086535784569608929 / 1673344868842647000\n"
+                              "  RED/BLACK      the same as the best run at every MaxRaise");
         QTest::newRow("chart: the open straight flush draw over the straight")
             << QStringList{"chart", "5h", "6h", "7h", "8h", "9c"}
             << QStringLiteral("hold: 5h 6h 7h 8h ");
