@@ -641,30 +641,19 @@ class DealWalk {
     int m_seen = 0;
 };
 
-// The deals a class stands for (SuitChanges), each with the pairing of the
+// The deals a class stands for (ChangedDeals), each with the pairing of the
 // class's suits into colours that it has: the class's suits that turn red
 // in it, or the others (two colours swapped give the same chances).
 std::vector<std::pair<std::array<int16_t, 5>, int>>
 ClassDeals(const std::array<int16_t, 5>& cards) {
-    std::array<int, Suits> suit = {0, 1, 2, 3};
     std::vector<std::pair<std::array<int16_t, 5>, int>> deals;
-    std::vector<uint64_t> seen;
-    do {
-        std::array<int16_t, 5> d;
-        uint64_t set = 0;
-        for (int i = 0; i < 5; ++i) {
-            const RankFacts f = FactsOf(cards[i]);
-            d[i] = int16_t(NumberOf(f.Rank, suit[size_t(f.Suit)]));
-            set |= uint64_t{1} << d[i];
-        }
-        if (std::find(seen.begin(), seen.end(), set) != seen.end()) continue;
-        seen.push_back(set);
+    for (const ChangedDeal& d : ChangedDeals(cards)) {
         // The suit that shares suit 0's colour names the pairing.
         int partner = 1;
-        while (RedIn(0, suit[0]) != RedIn(0, suit[size_t(partner)]))
+        while (RedIn(0, d.Suits[0]) != RedIn(0, d.Suits[size_t(partner)]))
             ++partner;
-        deals.push_back({d, partner - 1});
-    } while (std::next_permutation(suit.begin(), suit.end()));
+        deals.push_back({d.Cards, partner - 1});
+    }
     return deals;
 }
 

@@ -712,9 +712,9 @@ const std::vector<DealClass>& DealClasses() {
     return classes;
 }
 
-std::vector<std::array<int16_t, 5>> SuitChanges(const std::array<int16_t, 5>& cards) {
+std::vector<ChangedDeal> ChangedDeals(const std::array<int16_t, 5>& cards) {
     std::array<int, 4> suit = {0, 1, 2, 3};
-    std::vector<std::array<int16_t, 5>> deals;
+    std::vector<ChangedDeal> deals;
     std::vector<uint64_t> seen;
     do {
         std::array<int16_t, 5> d;
@@ -725,8 +725,15 @@ std::vector<std::array<int16_t, 5>> SuitChanges(const std::array<int16_t, 5>& ca
         }
         if (std::find(seen.begin(), seen.end(), set) != seen.end()) continue;
         seen.push_back(set);
-        deals.push_back(d);
+        deals.push_back({d, suit});
     } while (std::next_permutation(suit.begin(), suit.end()));
+    return deals;
+}
+
+std::vector<std::array<int16_t, 5>> SuitChanges(const std::array<int16_t, 5>& cards) {
+    std::vector<std::array<int16_t, 5>> deals;
+    for (const ChangedDeal& d : ChangedDeals(cards))
+        deals.push_back(d.Cards);
     return deals;
 }
 

@@ -72,6 +72,14 @@ const std::vector<DealClass>& DealClasses();
 // The deals a class stands for: its ranks in their places, the suits changed
 // every way, each deal once (as many as the class's weight).
 std::vector<std::array<int16_t, 5>> SuitChanges(const std::array<int16_t, 5>& cards);
+// The same deals, in the same order, each with the first change of suits that
+// gives it: Suits[s] is the suit (0 to 3, hearts to spades) the class's suit
+// s becomes.
+struct ChangedDeal {
+    std::array<int16_t, 5> Cards{};
+    std::array<int, 4> Suits{};
+};
+std::vector<ChangedDeal> ChangedDeals(const std::array<int16_t, 5>& cards);
 
 // Holds the tables for one pay table. Building one takes about a
 // millisecond after the first (the pay-independent counts are shared);
