@@ -51,10 +51,11 @@ struct DotKernel {
 
 // Surfaces may be drawn on a worker thread (the Advisor's ground) while the
 // program's main thread draws pictures: the kernels are shared under a lock,
-// and stay where they are as others are added.
+// stay where they are as others are added, and are never destroyed, as a
+// worker may still be drawing while the program exits.
 const DotKernel& KernelFor(qreal radius) {
-    static std::mutex lock;
-    static std::deque<DotKernel> kernels;
+    static std::mutex& lock = *new std::mutex;
+    static std::deque<DotKernel>& kernels = *new std::deque<DotKernel>;
     const std::lock_guard<std::mutex> held(lock);
     for (const DotKernel& k : kernels)
         if (qFuzzyCompare(k.radius, radius)) return k;
