@@ -95,7 +95,7 @@ void PrepareAdvisorGround(const TableLook& look, const QSize& size, qreal dpr) {
     Ground& last = LastGround();
     if (last.Is(look, size, dpr) || size.isEmpty()) return;
     const int theme = look.Theme;
-    last = {theme, size, dpr, QImage(), std::async(std::launch::async, [=] {
+    last = {theme, size, dpr, QImage(), std::async(std::launch::async | std::launch::deferred, [=] {
                                             return RenderThemeSurface(theme, size, dpr);
                                         }).share()};
 }

@@ -5,13 +5,16 @@ namespace advisor {
 using strategy::GameReturn;
 using strategy::StrategyEngine;
 
-BackgroundEngine::BackgroundEngine()
-    : m_building(
-          std::async(std::launch::async, [] { return std::make_unique<StrategyEngine>(); })) {}
+// Each piece of work below runs on a thread of its own; where the system
+// gives no thread, it runs when it is first read instead.
 
-BackgroundEngine::~BackgroundEngine() {
-    if (m_building.valid()) m_building.wait();
-}
+BackgroundEngine::BackgroundEngine()
+    : m_building(std::async(std::launch::async | std::launch::deferred,
+                            [] { return std::make_unique<StrategyEngine>(); })) {}
+
+// The future of a build on a thread waits for it as it goes; a build that
+// never started is dropped.
+BackgroundEngine::~BackgroundEngine() = default;
 
 const StrategyEngine& BackgroundEngine::Get() const {
     if (!m_engine) m_engine = m_building.get();
@@ -28,8 +31,9 @@ std::shared_future<GameReturn>& MachineReturnFuture() {
 void StartMachineReturn() {
     std::shared_future<GameReturn>& future = MachineReturnFuture();
     if (future.valid()) return;
-    future =
-        std::async(std::launch::async, [] { return StrategyEngine().AnalyseGame(false); }).share();
+    future = std::async(std::launch::async | std::launch::deferred, [] {
+                 return StrategyEngine().AnalyseGame(false);
+             }).share();
 }
 
 const GameReturn& MachineReturn() {
