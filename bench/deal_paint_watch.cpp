@@ -20,8 +20,8 @@
 // (the last paint of the other window in that second), "first <ms>" (its
 // first paint after the "next" one; "none" for a paint that did not come)
 // and "cpu <ms>", then ends the program with SIGTERM.
-#include <xcb/damage.h>
-#include <xcb/xcb.h>
+#include "xcb_watch.h"
+
 #include <xcb/xtest.h>
 
 #include <chrono>
@@ -41,34 +41,12 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Since(Clock::time_point t0) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-}
-
 xcb_keysym_t KeysymOf(const std::string& name) {
     if (name == "Return") return 0xFF0D;
     if (name.size() > 1 && name[0] == 'F')
         return 0xFFBE + xcb_keysym_t(std::atoi(name.c_str() + 1) - 1);
     if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') return xcb_keysym_t(name[0]);
     return 0;
-}
-
-xcb_keycode_t KeycodeOf(xcb_connection_t* c, xcb_keysym_t wanted) {
-    const xcb_setup_t* setup = xcb_get_setup(c);
-    const int count = setup->max_keycode - setup->min_keycode + 1;
-    auto* map = xcb_get_keyboard_mapping_reply(
-        c, xcb_get_keyboard_mapping(c, setup->min_keycode, static_cast<uint8_t>(count)), nullptr);
-    if (!map) return 0;
-    const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(map);
-    xcb_keycode_t code = 0;
-    for (int k = 0; k < count && !code; ++k)
-        for (int s = 0; s < map->keysyms_per_keycode; ++s)
-            if (syms[k * map->keysyms_per_keycode + s] == wanted)
-                code = static_cast<xcb_keycode_t>(setup->min_keycode + k);
-    free(map);
-    return code;
 }
 
 // The processor time of all a process's threads so far, in milliseconds
@@ -129,23 +107,14 @@ int main(int argc, char** argv) {
     }
     if (first >= argc || presses.empty()) return 2;
 
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(c)) return 1;
-    const xcb_query_extension_reply_t* ext = xcb_get_extension_data(c, &xcb_damage_id);
-    if (!ext || !ext->present) return 1;
-    free(xcb_damage_query_version_reply(c, xcb_damage_query_version(c, 1, 1), nullptr));
-    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(c, screen->root, XCB_CW_EVENT_MASK, &mask);
-    xcb_flush(c);
-    free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    Watch watch;
+    if (!OpenWatch(watch)) return 1;
+    xcb_connection_t* c = watch.c;
+    const xcb_query_extension_reply_t* ext = watch.damage;
+    const xcb_screen_t* screen = watch.screen;
 
     const Clock::time_point t0 = Clock::now();
-    const pid_t child = fork();
-    if (child == 0) {
-        execvp(argv[first], argv + first);
-        _exit(127);
-    }
+    const pid_t child = Start(argv + first);
 
     // Every rectangle painted is reported: the card's own paint is told
     // apart from a larger one that covers it.

@@ -10,8 +10,8 @@
 // Prints "press <n> <ms>" for each press followed by a paint of the timed
 // window before the next press, "press <n> none" otherwise, and ends the
 // program with SIGTERM a second after the last press.
-#include <xcb/damage.h>
-#include <xcb/xcb.h>
+#include "xcb_watch.h"
+
 #include <xcb/xtest.h>
 
 #include <chrono>
@@ -29,28 +29,9 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Since(Clock::time_point t0) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-}
-
 // The keycode of function key n in the server's keyboard map.
 xcb_keycode_t FunctionKey(xcb_connection_t* c, int n) {
-    const xcb_setup_t* setup = xcb_get_setup(c);
-    const int count = setup->max_keycode - setup->min_keycode + 1;
-    auto* map = xcb_get_keyboard_mapping_reply(
-        c, xcb_get_keyboard_mapping(c, setup->min_keycode, static_cast<uint8_t>(count)), nullptr);
-    if (!map) return 0;
-    const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(map);
-    const xcb_keysym_t wanted = 0xFFBE + static_cast<xcb_keysym_t>(n - 1); // F1 is 0xFFBE
-    xcb_keycode_t code = 0;
-    for (int k = 0; k < count && !code; ++k)
-        for (int s = 0; s < map->keysyms_per_keycode; ++s)
-            if (syms[k * map->keysyms_per_keycode + s] == wanted)
-                code = static_cast<xcb_keycode_t>(setup->min_keycode + k);
-    free(map);
-    return code;
+    return KeycodeOf(c, 0xFFBE + static_cast<xcb_keysym_t>(n - 1)); // F1 is 0xFFBE
 }
 
 struct Press {
@@ -85,23 +66,14 @@ int main(int argc, char** argv) {
     }
     if (first >= argc || presses.empty()) return 2;
 
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(c)) return 1;
-    const xcb_query_extension_reply_t* ext = xcb_get_extension_data(c, &xcb_damage_id);
-    if (!ext || !ext->present) return 1;
-    free(xcb_damage_query_version_reply(c, xcb_damage_query_version(c, 1, 1), nullptr));
-    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(c, screen->root, XCB_CW_EVENT_MASK, &mask);
-    xcb_flush(c);
-    free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    Watch watch;
+    if (!OpenWatch(watch)) return 1;
+    xcb_connection_t* c = watch.c;
+    const xcb_query_extension_reply_t* ext = watch.damage;
+    const xcb_screen_t* screen = watch.screen;
 
     const Clock::time_point t0 = Clock::now();
-    const pid_t child = fork();
-    if (child == 0) {
-        execvp(argv[first], argv + first);
-        _exit(127);
-    }
+    const pid_t child = Start(argv + first);
 
     std::map<xcb_window_t, xcb_damage_damage_t> damages;
     std::map<xcb_window_t, bool> unpainted; // mapped since its last counted paint

@@ -14,8 +14,7 @@
 // before it ("mapped <ms>"; the player sees an empty window that long).
 // Prints one line per painted window ("paint <ms> <w>x<h>") and, once the
 // program has ended, "peak-rss <KiB>" from the kernel's count for it.
-#include <xcb/damage.h>
-#include <xcb/xcb.h>
+#include "xcb_watch.h"
 
 #include <cerrno>
 #include <chrono>
@@ -32,12 +31,6 @@
 #include <unistd.h>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double Since(Clock::time_point t0) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-}
 
 // The distinct colours of a window's pixels as the server holds them now,
 // every fourth pixel of every fourth row.
@@ -84,30 +77,14 @@ int main(int argc, char** argv) {
     }
     if (first >= argc) return 2;
 
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(c)) {
-        std::fprintf(stderr, "no X display\n");
-        return 1;
-    }
-    const xcb_query_extension_reply_t* ext = xcb_get_extension_data(c, &xcb_damage_id);
-    if (!ext || !ext->present) {
-        std::fprintf(stderr, "no DAMAGE extension\n");
-        return 1;
-    }
-    free(xcb_damage_query_version_reply(c, xcb_damage_query_version(c, 1, 1), nullptr));
-    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(c, screen->root, XCB_CW_EVENT_MASK, &mask);
-    xcb_flush(c);
-    free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); // the select is in place
+    Watch watch;
+    if (!OpenWatch(watch)) return 1;
+    xcb_connection_t* c = watch.c;
+    const xcb_query_extension_reply_t* ext = watch.damage;
+    const xcb_screen_t* screen = watch.screen;
 
     const Clock::time_point t0 = Clock::now();
-    const pid_t child = fork();
-    if (child == 0) {
-        execvp(argv[first], argv + first);
-        std::perror("exec");
-        _exit(127);
-    }
+    const pid_t child = Start(argv + first);
 
     std::set<xcb_window_t> painted;
     std::map<xcb_window_t, double> mappedAt;
