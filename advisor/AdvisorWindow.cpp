@@ -117,12 +117,6 @@ QTreeWidget* MakeList(QWidget* parent, int columns) {
     return list;
 }
 
-// The machine's exact return (the engine's pay table is the machine's),
-// worked out once, on a worker thread from the first opening on.
-const GameReturn& ExactReturn(const StrategyEngine&) {
-    return MachineReturn();
-}
-
 // The charts plugin, loaded when the Charts page first shows. A missing one
 // is looked for again by the next Advisor window.
 ChartsBackend* Charts() {
@@ -843,7 +837,7 @@ void AdvisorWindow::ShowGamble() {
 
 void AdvisorWindow::ShowStatistics() {
     const AdvisorStatistics& s = m_stats;
-    const double exact = ExactReturn(*m_engine).Return.Value();
+    const double exact = MachineReturn().Return.Value();
     lstStatistics->clear();
     auto row = [this](const QString& name, const QString& value, bool bold = false) {
         auto* item = new QTreeWidgetItem(lstStatistics, {name, value});
@@ -939,7 +933,7 @@ void AdvisorWindow::ShowCharts() {
         return;
     }
     ChartsBackend* charts = Charts();
-    ReturnChart returns = ReturnChartOf(m_stats, ExactReturn(*m_engine).Return.Value() * 100.0);
+    ReturnChart returns = ReturnChartOf(m_stats, MachineReturn().Return.Value() * 100.0);
     returns.playedColour = m_look.Strong;
     returns.exactColour = m_look.Trim;
     returns.fonts = ChartFontsAt(10);

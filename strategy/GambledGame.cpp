@@ -1,5 +1,7 @@
 #include "strategy/GambledGame.h"
 
+#include <stdexcept>
+
 #include "strategy/Counting.h"
 #include "strategy/HoldRanking.h"
 
@@ -757,7 +759,7 @@ int GuessesPerWin(int maxRaise) {
 const GambledGame& GambledGames::Of(GambleMode mode, int maxRaise) const {
     for (const GambledGame& g : Games)
         if (g.Mode == mode && g.MaxRaise == maxRaise) return g;
-    return Games.front();
+    throw std::out_of_range("no gambled game of that mode and MaxRaise");
 }
 
 GambledGames PlayGambledGame(const StrategyEngine& engine, const std::atomic<bool>* stop,

@@ -84,6 +84,8 @@ struct GambledGames {
     std::vector<GambledGame> Games;
     // The rule of SecondRuleReturn; BestRun when the pass was asked for none.
     GuessRule SecondRule = GuessRule::BestRun;
+    // The game of that mode and MaxRaise (1..5); a stopped pass has none,
+    // and asking it for one throws std::out_of_range.
     const GambledGame& Of(GambleMode mode, int maxRaise) const;
 };
 
