@@ -1,7 +1,5 @@
 #include "strategy/GambledGame.h"
 
-#include <stdexcept>
-
 #include "strategy/Counting.h"
 #include "strategy/HoldRanking.h"
 
@@ -16,6 +14,7 @@
 #include <cstring>
 #include <iterator>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 
 // A gambled win is worth its pay times 2^k times the chance of k right guesses
