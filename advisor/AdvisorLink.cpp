@@ -3,10 +3,13 @@
 #include "advisor/AdvisorTexts.h"
 #include "advisor/AdvisorWindow.h"
 #include "controls/mdlControls.h"
+#include "platform/Platform.h"
+#include "records/mdlPreferences.h"
 #include "resources/mdlPictures.h"
 
 #include <QKeyEvent>
 #include <QTextDocument>
+#include <QTimer>
 
 namespace advisor {
 
@@ -28,6 +31,14 @@ AdvisorLink::AdvisorLink(QWidget* table, const std::array<QWidget*, 5>& cards,
 AdvisorLink::~AdvisorLink() {
     // The link goes with the table: the Advisor has no table left to detach from.
     m_attach = nullptr;
+    // The game ends: whether the Advisor is open is kept for the next start,
+    // written only when it changed.
+    const bool open = m_advisor;
+    if (open != AdvisorWasOpen) {
+        AdvisorWasOpen = open;
+        platform::Platform::Current().WriteSettings(
+            {StoredSetting(SettingAdvisorWasOpen, open ? QStringLiteral("1") : QStringLiteral("0"))});
+    }
     if (m_advisor) disconnect(m_advisor, nullptr, this, nullptr);
     delete m_advisor.data();
 }
@@ -64,7 +75,20 @@ void AdvisorLink::Toggle() {
     m_table->activateWindow();
 }
 
+void AdvisorLink::PrepareAhead() {
+    m_prepareAtPaint = AdvisorWasOpen;
+}
+
 bool AdvisorLink::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_table && event->type() == QEvent::Paint && m_prepareAtPaint) {
+        m_prepareAtPaint = false;
+        // After the paint has reached the screen, in the loop's idle time.
+        QTimer::singleShot(0, this, [this] {
+            if (m_advisor) return;
+            AdvisorWindow ahead(m_table, m_cards);
+            ahead.Rehearse(m_snapshot());
+        });
+    }
     if (watched != m_table || event->type() != QEvent::KeyPress) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_F2) {

@@ -33,6 +33,11 @@ class AdvisorLink : public clsLinkLabel {
     // Opens the Advisor, or closes it when it is open.
     void Toggle();
     AdvisorWindow* Advisor() const;
+    // Once the table has painted: when the Advisor was open as the last game
+    // ended, its window is painted once, hidden and unattached, while the
+    // event loop is idle, so that its first opening of the run is as quick
+    // as the later ones. Nothing otherwise.
+    void PrepareAhead();
 
   protected:
     // F2 on the table toggles the Advisor.
@@ -47,6 +52,8 @@ class AdvisorLink : public clsLinkLabel {
     std::function<TableSnapshot()> m_snapshot;
     std::function<void(TableObserver*)> m_attach;
     QPointer<AdvisorWindow> m_advisor;
+    // PrepareAhead waits for the table's first paint.
+    bool m_prepareAtPaint = false;
 };
 
 } // namespace advisor

@@ -382,6 +382,16 @@ void AdvisorWindow::InitForm(const TableSnapshot& table) {
         ModeEntered(table);
 }
 
+void AdvisorWindow::Rehearse(const TableSnapshot& table) {
+    m_now = table;
+    ApplyLook(table.Theme);
+    PrepareAdvisorGround(m_look, size(), devicePixelRatioF());
+    LoadAdvisorTexts(table.LanguageFile);
+    SetCaptions();
+    ensurePolished();
+    grab();
+}
+
 void AdvisorWindow::SetCaptions() {
     FinishAnalysis();
     // The holds' texts are in the language, and the colours of the theme,

@@ -49,6 +49,11 @@ class AdvisorWindow : public QWidget, public TableObserver {
     void InitForm(const TableSnapshot& table);
     // Reads the texts again, from the language of the last snapshot.
     void SetCaptions();
+    // Paints the window once off the screen in table's look and language,
+    // without the statistics: what a first opening pays once a run (fonts,
+    // glyphs, the style sheet's machinery) is then paid already. For a
+    // window that is never shown.
+    void Rehearse(const TableSnapshot& table);
 
     void ModeEntered(const TableSnapshot& table) override;
     void HandScored(const TableSnapshot& table) override;

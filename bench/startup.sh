@@ -11,7 +11,8 @@
 #             first painted with fewer than 64 colours (the picture shows
 #             hundreds)
 #   advisor   F2 on the table to the Advisor painted, the first opening of
-#             a start and a later one (needs the XTEST library of the
+#             a start and a later one, for a player whose Advisor was open
+#             when the last game ended (its flag in the round's settings) (needs the XTEST library of the
 #             benchmarks: scripts/deps.sh libxcb-xtest0-dev; left out without)
 #   deal      the first deal of a game, Enter to the fifth card painted on
 #             the table and to the table's paint after it (the dealer and
@@ -77,10 +78,17 @@ quintalor() {
 
 # advisor <binary> <label>: appends "label-advisor first later" to results:
 # F2 1.8 s after the table paints (the splash has gone), F2 to close, F2 again.
+# The settings say the Advisor was open when the last game ended, as they do
+# for a player who uses it: the start then paints its window once ahead.
 advisor() {
-    local out
-    # shellcheck disable=SC2046
-    out=$(env $(fresh) "$keys" --size 372x478 --after 663x478 --press F2@1800,F2@2600,F2@3400 \
+    local out vars config
+    vars=$(fresh)
+    config=${vars#*XDG_CONFIG_HOME=}
+    config=${config%% *}
+    mkdir -p "$config/Quintalor"
+    printf '[Game%%20Settings]\nAdvisor%%20Open%%20At%%20End=1\n' >"$config/Quintalor/Quintalor.conf"
+    # shellcheck disable=SC2086
+    out=$(env $vars "$keys" --size 372x478 --after 663x478 --press F2@1800,F2@2600,F2@3400 \
         -- "$1" 2>/dev/null) || true
     echo "$2-advisor $(awk '$2 == 1 {print $3}' <<<"$out") $(awk '$2 == 3 {print $3}' <<<"$out")" \
         >>"$scratch/results"

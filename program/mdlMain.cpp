@@ -103,7 +103,7 @@ std::unique_ptr<frmVideoPoker> StartUp(clsSingleInstance& instance, const QStrin
     os.Pause(static_cast<int>(std::clamp<qint64>(os.Now().msecsTo(waitEnds), 0, 1500)));
 
     auto table = std::make_unique<frmVideoPoker>();
-    AttachAdvisor(*table);
+    AttachAdvisor(*table)->PrepareAhead();
     TableCloseWatch watch(table.get());
     // The load of the window runs InitForm; Main then runs it once more
     // before the window is shown.

@@ -49,6 +49,7 @@ void TellSetAsideStore() {
 } // namespace
 
 bool HoldWithDigitKeys = false;
+bool AdvisorWasOpen = false;
 
 bool ChangeHoldWithDigitKeys(bool on) {
     HoldWithDigitKeys = on;

@@ -18,6 +18,10 @@
 // cards as the keypad's do. Read by LoadPreferences, changed by the
 // Advisor's window through ChangeHoldWithDigitKeys.
 extern bool HoldWithDigitKeys;
+// Beyond the machine, off by default: the Advisor was open when the game last
+// ended. Written by the Advisor's link only once it differs, so a player who
+// never opens the Advisor has nothing stored.
+extern bool AdvisorWasOpen;
 
 struct SettingChoice {
     const char* text; // shown as it is, or an OPTIONS key of the string table
@@ -85,6 +89,7 @@ enum SettingId : int {
     SettingSaveGame,
     SettingOther,
     SettingHoldWithDigitKeys,
+    SettingAdvisorWasOpen,
     SettingCount
 };
 
@@ -166,6 +171,11 @@ inline constexpr std::array<Setting, SettingCount> SettingTable{{
      .key = "Hold With Digit Keys",
      .kind = SettingKind::Flag,
      .flag = &HoldWithDigitKeys},
+    // Not the options dialog's either: the Advisor's link sets it.
+    {.section = "Game Settings",
+     .key = "Advisor Open At End",
+     .kind = SettingKind::Flag,
+     .flag = &AdvisorWasOpen},
 }};
 
 // The store's entry of a setting holding value.

@@ -120,6 +120,9 @@ class AdvisorTest : public QObject {
     void damagedStatisticsStartAfresh();
     void theTablePlaysTheSameWithTheAdvisorOpen();
     void f2OpensAndClosesTheAdvisor();
+    void theAdvisorOpenAtTheEndIsKept();
+    void anAdvisorUsedLastTimeIsPaintedAhead_data();
+    void anAdvisorUsedLastTimeIsPaintedAhead();
     void theAdvisorWorksFromTheKeyboard();
     void f1OpensTheHelpPage();
     void digitKeysAreChosenHere();
@@ -701,6 +704,95 @@ void AdvisorTest::f2OpensAndClosesTheAdvisor() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!f.Advisor());
     QVERIFY(!f.table->Observer);
+}
+
+// Whether the Advisor was open as the game ended is stored only once it
+// differs from what is stored: never for a player who never opens it.
+void AdvisorTest::theAdvisorOpenAtTheEndIsKept() {
+    AdvisorFixture f;
+    const QString key = "Game Settings/Advisor Open At End";
+    f.Restart();
+    QCOMPARE(f.os->settingsWrites, 0);
+    QVERIFY(!f.os->settings.contains(key));
+
+    f.OpenAdvisor();
+    f.Restart();
+    QCOMPARE(f.os->settings.value(key), QString("1"));
+    AdvisorWasOpen = false;
+    LoadPreferences();
+    QVERIFY(AdvisorWasOpen);
+
+    // Open again at the end: nothing to write.
+    f.OpenAdvisor();
+    f.Restart();
+    QCOMPARE(f.os->settingsWrites, 0);
+
+    f.Restart();
+    QCOMPARE(f.os->settings.value(key), QString("0"));
+    LoadPreferences();
+    QVERIFY(!AdvisorWasOpen);
+}
+
+namespace {
+
+// Every Advisor window polished, and what the table was then.
+struct PolishWatch : QObject {
+    QWidget* table;
+    bool tablePainted = false;
+    struct Seen {
+        bool visible, observer, afterPaint;
+    };
+    std::vector<Seen> seen;
+    explicit PolishWatch(QWidget* t) : table(t) { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == table && e->type() == QEvent::Paint) tablePainted = true;
+        if (e->type() == QEvent::Polish)
+            if (auto* w = qobject_cast<AdvisorWindow*>(o))
+                seen.push_back({w->isVisible(),
+                                static_cast<frmVideoPoker*>(table)->Observer == w, tablePainted});
+        return false;
+    }
+};
+
+} // namespace
+
+// With the Advisor open as the last game ended, the start paints its window
+// once after the table's paint, hidden and deaf to the table, and drops it;
+// otherwise nothing is built. F2 then opens the Advisor on the hand shown.
+void AdvisorTest::anAdvisorUsedLastTimeIsPaintedAhead_data() {
+    QTest::addColumn<bool>("wasOpen");
+    QTest::newRow("open at the end") << true;
+    QTest::newRow("closed at the end") << false;
+}
+
+void AdvisorTest::anAdvisorUsedLastTimeIsPaintedAhead() {
+    QFETCH(bool, wasOpen);
+    AdvisorFixture f;
+    AdvisorWasOpen = wasOpen;
+    f.StartHand();
+    f.Deal({Spades(9), Spades(10), Spades(11), Diamonds(2), Clubs(2)});
+    PolishWatch watch(f.table.get());
+    f.link->PrepareAhead();
+    f.table->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.table.get()));
+    QTest::qWait(50);
+    QVERIFY(watch.tablePainted);
+    QCOMPARE(watch.seen.size(), size_t(wasOpen ? 1 : 0));
+    for (const PolishWatch::Seen& s : watch.seen) {
+        QVERIFY(!s.visible);
+        QVERIFY(!s.observer);
+        QVERIFY(s.afterPaint);
+    }
+    QVERIFY(!f.Advisor());
+    QVERIFY(!f.table->Observer);
+    QVERIFY(f.table->findChildren<AdvisorWindow*>().isEmpty());
+
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+    QApplication::sendEvent(f.table.get(), &press);
+    QVERIFY(f.Advisor() && f.Advisor()->isVisible());
+    QCOMPARE(f.table->Observer, static_cast<TableObserver*>(f.Advisor()));
+    QCOMPARE(f.Advisor()->lstHolds->topLevelItemCount(), 32);
+    QCOMPARE(f.table->findChildren<AdvisorWindow*>().size(), qsizetype(1));
 }
 
 namespace {
