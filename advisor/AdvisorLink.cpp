@@ -36,8 +36,8 @@ AdvisorLink::~AdvisorLink() {
     const bool open = m_advisor;
     if (open != AdvisorWasOpen) {
         AdvisorWasOpen = open;
-        platform::Platform::Current().WriteSettings(
-            {StoredSetting(SettingAdvisorWasOpen, open ? QStringLiteral("1") : QStringLiteral("0"))});
+        platform::Platform::Current().WriteSettings({StoredSetting(
+            SettingAdvisorWasOpen, open ? QStringLiteral("1") : QStringLiteral("0"))});
     }
     if (m_advisor) disconnect(m_advisor, nullptr, this, nullptr);
     delete m_advisor.data();

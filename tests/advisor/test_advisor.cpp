@@ -748,8 +748,8 @@ struct PolishWatch : QObject {
         if (o == table && e->type() == QEvent::Paint) tablePainted = true;
         if (e->type() == QEvent::Polish)
             if (auto* w = qobject_cast<AdvisorWindow*>(o))
-                seen.push_back({w->isVisible(),
-                                static_cast<frmVideoPoker*>(table)->Observer == w, tablePainted});
+                seen.push_back({w->isVisible(), static_cast<frmVideoPoker*>(table)->Observer == w,
+                                tablePainted});
         return false;
     }
 };
