@@ -135,6 +135,27 @@ void TellPlayer(QWidget* owner, const char* key) {
                                              platform::MsgIcon::Warning, platform::MsgButtons::OK);
 }
 
+// The rank and value columns of a list of holds as wide as the widest text
+// any deal at that bet can put there, in bold as the best rows are: the same
+// widths for every deal, so a new deal's rows lay nothing out anew.
+void FitHoldColumns(QTreeWidget* list, int bet) {
+    QFont bold = list->font();
+    bold.setBold(true);
+    const QFontMetrics fm(bold);
+    int rank = 0;
+    for (int r = 1; r <= 32; ++r)
+        rank = std::max(rank, fm.horizontalAdvance(QString::number(r) + QLatin1Char('=')));
+    int top = 0;
+    for (const PayRow& row : PayRows)
+        top = std::max<int>(top, row.multiplier);
+    const int value = fm.horizontalAdvance(CreditsText(double(top) * std::max(bet, 1)));
+    const int margin =
+        2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    QHeaderView* header = list->header();
+    header->resizeSection(0, std::max(header->sectionSizeHint(0), rank + margin));
+    header->resizeSection(2, std::max(header->sectionSizeHint(2), value + margin));
+}
+
 ChartFonts ChartFontsAt(int labelSize) {
     return {WindowFont(11, true), WindowFont(10), WindowFont(labelSize)};
 }
@@ -187,9 +208,9 @@ void AdvisorWindow::CreateControls() {
     lblHandInfo = MakeText(hand, true);
     lstHolds = MakeList(hand, 3);
     auto* holdsBox = new RowBox(hand, lstHolds, false);
-    lstHolds->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    lstHolds->header()->setSectionResizeMode(0, QHeaderView::Fixed);
     lstHolds->header()->setSectionResizeMode(1, QHeaderView::Stretch);
-    lstHolds->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    lstHolds->header()->setSectionResizeMode(2, QHeaderView::Fixed);
     lblYourHold = MakeText(hand);
     lblVerdict = MakeText(hand);
     lblVerdict->hide();
@@ -267,9 +288,9 @@ void AdvisorWindow::CreateControls() {
     for (int c = 1; c < 4; ++c)
         lstHistory->header()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     lstHistoryHolds = MakeList(history, 3);
-    lstHistoryHolds->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    lstHistoryHolds->header()->setSectionResizeMode(0, QHeaderView::Fixed);
     lstHistoryHolds->header()->setSectionResizeMode(1, QHeaderView::Stretch);
-    lstHistoryHolds->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    lstHistoryHolds->header()->setSectionResizeMode(2, QHeaderView::Fixed);
     historyLayout->addWidget(chkMistakesOnly);
     historyLayout->addWidget(lstHistory, 3);
     historyLayout->addWidget(new RowBox(history, lstHistoryHolds, false), 2);
@@ -1022,6 +1043,7 @@ void AdvisorWindow::FillHolds(QTreeWidget* list, const std::array<int16_t, 5>& c
         items << item;
     }
     list->addTopLevelItems(items);
+    FitHoldColumns(list, bet);
 }
 
 void AdvisorWindow::ShowHistory() {

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -105,6 +106,7 @@ class AdvisorTest : public QObject {
     void drawsAtOnceWithoutAWarning();
     void warningClearsWhenTheHoldsChange();
     void theVerdictStaysUntilTheNextDeal();
+    void theHoldColumnsKeepTheirWidths();
     void gambleChancesFromTheCardsSeen();
     void redOrBlackChances();
     void nothingBeatsAnAce();
@@ -350,6 +352,31 @@ void AdvisorTest::theVerdictStaysUntilTheNextDeal() {
         QString::fromUtf8("Last hand: you held 2\u2665 5\u2665 7\u2665 9\u2665 J\u2665, a best "
                           "hold. Final hand: ") +
             Txt("SCORE TABLE", CategoryKey(HandFlush)) + ".");
+}
+
+// The rank and value columns are as wide at a deal of nothing as at a royal
+// flush, and that width holds the royal's values whole.
+void AdvisorTest::theHoldColumnsKeepTheirWidths() {
+    AdvisorFixture f;
+    AdvisorWindow* advisor = f.OpenAdvisor();
+    QTreeWidget* list = advisor->lstHolds;
+    const auto widths = [list] {
+        return std::pair(list->header()->sectionSize(0), list->header()->sectionSize(2));
+    };
+    f.StartHand(5);
+    f.Deal({Clubs(2), Diamonds(5), Hearts(7), Spades(9), Diamonds(11)});
+    const auto nothing = widths();
+    f.Draw({Clubs(3), Clubs(4), Hearts(6), Spades(8), Clubs(10)});
+    f.StartHand(5);
+    f.Deal({Hearts(10), Hearts(11), Hearts(12), Hearts(13), Hearts(1)});
+    QCOMPARE(widths(), nothing);
+    const QAbstractItemView* view = list;
+    for (int c : {0, 2})
+        QVERIFY2(list->header()->sectionSize(c) >= view->sizeHintForColumn(c),
+                 qPrintable(QStringLiteral("column %1: %2 px for %3")
+                                .arg(c)
+                                .arg(list->header()->sectionSize(c))
+                                .arg(view->sizeHintForColumn(c))));
 }
 
 // The flush of hearts 2, 5, 7, 9, J is on the table, six cards with the seven
