@@ -179,7 +179,10 @@ AdvisorWindow::AdvisorWindow(QWidget* table, const std::array<QWidget*, 5>& card
     m_analysisTimer = new QTimer(this);
     m_analysisTimer->setSingleShot(true);
     m_analysisTimer->setInterval(16);
-    connect(m_analysisTimer, &QTimer::timeout, this, &AdvisorWindow::FinishAnalysis);
+    connect(m_analysisTimer, &QTimer::timeout, this, [this] {
+        FinishAnalysis();
+        FinishStatistics();
+    });
     table->installEventFilter(this);
     if (m_attach) m_attach(this);
 }
@@ -492,14 +495,15 @@ bool AdvisorWindow::eventFilter(QObject* watched, QEvent* e) {
         move(m_table->frameGeometry().topLeft() + *m_besideOffset);
     // The table paints and flushes as it handles the request; the queued
     // analysis runs after that.
-    if (watched == m_table && e->type() == QEvent::UpdateRequest && m_pendingDeal &&
-        !m_analysisQueued) {
+    if (watched == m_table && e->type() == QEvent::UpdateRequest &&
+        (m_pendingDeal || m_statisticsPending) && !m_analysisQueued) {
         m_analysisQueued = true;
         QMetaObject::invokeMethod(
             this,
             [this] {
                 m_analysisQueued = false;
                 FinishAnalysis();
+                FinishStatistics();
             },
             Qt::QueuedConnection);
     }
@@ -650,7 +654,7 @@ void AdvisorWindow::FinishAnalysis() {
     if (!m_pendingDeal) return;
     const PendingDeal deal = *m_pendingDeal;
     m_pendingDeal.reset();
-    m_analysisTimer->stop();
+    if (!m_statisticsPending) m_analysisTimer->stop();
     AnalyseDeal(deal.Cards, deal.Bet);
 }
 
@@ -792,6 +796,20 @@ void AdvisorWindow::RecordDraw() {
     if (tabPages->currentIndex() == 5) ShowStrategy();
     ShowHolds();
     SaveSoon();
+    ShowStatisticsSoon();
+}
+
+void AdvisorWindow::ShowStatisticsSoon() {
+    const QWindow* window = m_table->windowHandle();
+    m_statisticsPending = true;
+    if (!m_table->isVisible() || !window || !window->isExposed())
+        FinishStatistics();
+    else
+        m_analysisTimer->start();
+}
+
+void AdvisorWindow::FinishStatistics() {
+    if (!m_statisticsPending) return;
     ShowStatistics();
     if (tabPages->currentIndex() == 3) ShowCharts();
 }
@@ -867,6 +885,7 @@ void AdvisorWindow::ShowGamble() {
 }
 
 void AdvisorWindow::ShowStatistics() {
+    m_statisticsPending = false;
     const AdvisorStatistics& s = m_stats;
     const double exact = MachineReturn().Return.Value();
     lstStatistics->clear();

@@ -70,6 +70,7 @@ class AdvisorWindow : public QWidget, public TableObserver {
     // A deal waits for its analysis: the table shows it first, and the
     // Advisor values it once the table has painted (or anything reads it).
     bool AnalysisPending() const { return m_pendingDeal.has_value(); }
+    bool StatisticsPending() const { return m_statisticsPending; }
 
     QLabel* lblWindowTitle = nullptr;
     QTabWidget* tabPages = nullptr;
@@ -147,6 +148,10 @@ class AdvisorWindow : public QWidget, public TableObserver {
     void RecordGuess(int16_t guess);
     void ShowGamble();
     void ShowStatistics();
+    // The statistics lists after the table's next paint while the table is
+    // on the screen, at once otherwise; whatever shows them refreshes first.
+    void ShowStatisticsSoon();
+    void FinishStatistics();
     // The Statistics page shows: the figures of the game with the gamble are wanted.
     void NeedGambledReturns();
     void ShowCharts();
@@ -191,6 +196,8 @@ class AdvisorWindow : public QWidget, public TableObserver {
     std::optional<ShownHolds> m_shownHolds;
     // The run after the table's paint is queued.
     bool m_analysisQueued = false;
+    // The Statistics page's lists wait for the table's paint after a draw.
+    bool m_statisticsPending = false;
     // In case the table has nothing to paint.
     QTimer* m_analysisTimer = nullptr;
     // The hand drawn last, shown until the next deal: the hold and the final hand.

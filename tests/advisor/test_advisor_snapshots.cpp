@@ -96,6 +96,7 @@ class AdvisorSnapshotsTest : public QObject {
   private Q_SLOTS:
     void aHandFromSnapshots();
     void theDealIsValuedAfterTheTablePaints();
+    void theDrawIsListedAfterTheTablePaints();
     void aGambleFromSnapshots();
     void theStatisticsPageShowsTheExactReturn();
     void theLastHandStaysInTheLanguageShown();
@@ -259,6 +260,44 @@ void AdvisorSnapshotsTest::aGambleFromSnapshots() {
     QCOMPARE(st.GambleWon, int64_t(14));
     QCOMPARE(st.GambleLost, int64_t(28));
     QCOMPARE(st.Mistakes[MistakeGuess], int64_t(1));
+}
+
+// The drawn hand is recorded at once and listed on the Statistics page after
+// the table has painted it, or at once when the page is asked for first.
+void AdvisorSnapshotsTest::theDrawIsListedAfterTheTablePaints() {
+    StandInTable t;
+    TableSnapshot s;
+    const auto flushes = [&] {
+        const QTreeWidgetItem* row = t.advisor->lstHands->topLevelItem(8 - HandFlush);
+        return row ? row->text(1) : QString();
+    };
+    const auto drawFlush = [&] {
+        s.Mode = ModeBetPlaced;
+        t.advisor->ModeEntered(s);
+        s.Mode = ModeHold;
+        s.Cards = Cards({Hearts(2), Hearts(5), Hearts(7), Hearts(9), Hearts(11)});
+        t.advisor->HandScored(s);
+        t.Paint();
+        s.HeldMask = 0b11111;
+        s.Mode = ModeDraw;
+        s.Win = Currency::FromUnits(7);
+        t.advisor->HandScored(s);
+        s.Mode = ModeWin;
+        t.advisor->ModeEntered(s);
+    };
+    drawFlush();
+    QCOMPARE(t.advisor->Statistics().Counts[HandFlush], int64_t(1));
+    QVERIFY(t.advisor->StatisticsPending());
+    QCOMPARE(flushes(), QString()); // not listed before
+    t.Paint();
+    QVERIFY(!t.advisor->StatisticsPending());
+    QCOMPARE(flushes(), QString("1"));
+
+    drawFlush();
+    QVERIFY(t.advisor->StatisticsPending());
+    t.advisor->tabPages->setCurrentIndex(2);
+    QVERIFY(!t.advisor->StatisticsPending());
+    QCOMPARE(flushes(), QString("2"));
 }
 
 // Worked out beside the opening window, the exact return is on the page as
