@@ -364,34 +364,20 @@ class HigherLowerRuns {
     }
 
     // Runs from the raise of `guesses` right guesses, the reference card
-    // still to come: over Falling(deck, guesses + 1).
-    std::array<int64_t, MaxGuesses + 1> FromRaise() {
+    // still to come: over Falling(deck, guesses + 1). Every guess by `rule`;
+    // the last guess is the same under either.
+    std::array<int64_t, MaxGuesses + 1> FromRaise(GuessRule rule = GuessRule::BestRun) {
+        const bool nextCard = rule == GuessRule::NextCardFirst;
+        if (nextCard) m_nextCardUsed = true;
         std::array<int64_t, MaxGuesses + 1> g{};
         for (int p = 0; p < Ranks; ++p) {
             const int64_t c = m_left[p];
             if (!c) continue;
             g[0] += c;
             g[1] += c * One(p);
-            g[2] += c * Two(p, None, None)[p];
-            g[3] += c * Three(p, None)[p];
-            g[4] += c * Four(p)[p];
-        }
-        return g;
-    }
-
-    // The same with every guess taken by the next card first
-    // (GuessRule::NextCardFirst). The last guess is the same either way.
-    std::array<int64_t, MaxGuesses + 1> FromRaiseNextCardFirst() {
-        m_nextCardUsed = true;
-        std::array<int64_t, MaxGuesses + 1> g{};
-        for (int p = 0; p < Ranks; ++p) {
-            const int64_t c = m_left[p];
-            if (!c) continue;
-            g[0] += c;
-            g[1] += c * One(p);
-            g[2] += c * NextTwo(p, None, None)[p];
-            g[3] += c * NextThree(p, None)[p];
-            g[4] += c * NextFour(p)[p];
+            g[2] += c * (nextCard ? NextTwo(p, None, None) : Two(p, None, None))[p];
+            g[3] += c * (nextCard ? NextThree(p, None) : Three(p, None))[p];
+            g[4] += c * (nextCard ? NextFour(p) : Four(p))[p];
         }
         return g;
     }
@@ -455,6 +441,20 @@ class HigherLowerRuns {
         }
     }
 
+    // For each rank r of the next card from deck d (size cards), the one
+    // right guess after it, times its cards: of the size - 1 left, prefix - 1
+    // are not higher. The last guess has no run after it, so both rules take
+    // the better side.
+    static std::array<int64_t, Ranks> OneMoreGuess(const std::array<int, Ranks>& d, int size) {
+        std::array<int64_t, Ranks> after{};
+        int64_t prefix = 0;
+        for (int r = 0; r < Ranks; ++r) {
+            prefix += d[r];
+            if (d[r]) after[r] = d[r] * std::max(int64_t(size) - prefix, prefix - 1);
+        }
+        return after;
+    }
+
     // One right guess after a card of rank p left the deck at the raise.
     int64_t One(int p) const {
         int64_t lowerOrEqual = 0;
@@ -470,15 +470,7 @@ class HigherLowerRuns {
         if (m_have2[key]) return m_runs2[key];
         std::array<int, Ranks> d;
         const int size = Deck(a, b, c, d);
-        std::array<int64_t, Ranks> after{};
-        int64_t prefix = 0;
-        for (int r = 0; r < Ranks; ++r) {
-            prefix += d[r];
-            // One more guess after a card of rank r: of the size - 1 left,
-            // prefix - 1 are not higher.
-            if (d[r]) after[r] = d[r] * std::max(int64_t(size) - prefix, prefix - 1);
-        }
-        BestSplit(after, m_runs2[key]);
+        BestSplit(OneMoreGuess(d, size), m_runs2[key]);
         m_have2[key] = true;
         return m_runs2[key];
     }
@@ -512,12 +504,7 @@ class HigherLowerRuns {
         if (m_haveNext2[key]) return m_next2[key];
         std::array<int, Ranks> d;
         const int size = Deck(a, b, c, d);
-        std::array<int64_t, Ranks> after{};
-        int64_t prefix = 0;
-        for (int r = 0; r < Ranks; ++r) {
-            prefix += d[r];
-            if (d[r]) after[r] = d[r] * std::max(int64_t(size) - prefix, prefix - 1);
-        }
+        const std::array<int64_t, Ranks> after = OneMoreGuess(d, size);
         NextCardSplit(d, after, after, m_next2[key]);
         m_haveNext2[key] = true;
         return m_next2[key];
@@ -905,8 +892,9 @@ GambledGames PlayGambledGame(const StrategyEngine& engine, const std::vector<Dea
                           shared.Pay2[size_t(i)]);
                 if (at >= 0) slotRuns[size_t(at)] = won;
                 if (second)
-                    localSecond.Add(n, runs->FromRaiseNextCardFirst(), shared.Wins[size_t(i)],
-                                    shared.Pay[size_t(i)], shared.Pay2[size_t(i)]);
+                    localSecond.Add(n, runs->FromRaise(GuessRule::NextCardFirst),
+                                    shared.Wins[size_t(i)], shared.Pay[size_t(i)],
+                                    shared.Pay2[size_t(i)]);
             }
         const std::lock_guard<std::mutex> lock(merge);
         higherLower.Merge(local);
