@@ -243,7 +243,8 @@ class TestTextFit : public QObject {
                 // while, so a fault counts only when the page has not settled.
                 QTest::qWait(10);
                 QStringList own;
-                QTest::qWaitFor(
+                // What is left in own after the wait is the page's faults.
+                (void)QTest::qWaitFor(
                     [&] {
                         own.clear();
                         CheckParent(a, own);
